@@ -1,0 +1,20 @@
+#pragma once
+// The simple message box with an OK button. Code below the widget layer (the 3D component)
+// shows messages through here; the application object installs the real dialog, tests and
+// headless tools install their own handler.
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+using MessageBoxHandler = std::function<void(const std::string& text)>;
+
+/// Shows `text` modally and returns when the user has closed the box. Without an installed
+/// handler the text is written to standard error.
+void ShowMessage(const std::string& text);
+
+/// Installs `handler` (an empty one restores the default) and returns the one it replaced.
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+// Numbers as text, the way the platform's run-time library writes and reads them.
+
+#include <string>
+
+namespace platform {
+
+/// The decimal separator in force for number text. Starts as '.'; the application object
+/// sets it from the user's locale at start-up.
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);
+
+/// General format with 15 significant digits: fixed notation for ordinary magnitudes,
+/// exponent notation ("1.5E+20", "1E-5") outside 1e-5 .. 1e15, trailing zeros and a bare
+/// separator dropped, "-" for negatives, "0" for zero. 20 -> "20", 5/0.3f -> "16.6666660043929".
+std::string FloatToStr(long double value);
+
+/// Integer in plain decimal: -7 -> "-7".
+std::string IntToStr(long long value);
+
+}  // namespace platform
