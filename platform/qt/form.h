@@ -1,0 +1,60 @@
+#pragma once
+// The form base class: a top-level window with the stored-settings and event model the
+// programs' forms were written against.
+//
+// - Stored settings: ApplyStoredBounds takes the designed outer size and position, Caption and
+//   Font the rest; the program applies its component properties in their stored order itself.
+// - Events, all dispatched through the error guard: OnShow (the first time the window is shown),
+//   OnResize, OnKeyDown (virtual-key code; with KeyPreview the form sees keys for any of its
+//   child widgets before they do; keys are never consumed), OnClose (before the window closes).
+// - OuterWidth/OuterHeight: the size including frame, caption and menu bar.
+
+#include <QMainWindow>
+#include <functional>
+#include <string>
+
+namespace platform {
+
+class Form : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit Form(QWidget* parent = nullptr);
+  ~Form() override;
+
+  /// Designed position and outer size, in pixels at 96 dpi.
+  void ApplyStoredBounds(int left, int top, int width, int height);
+  void SetCaption(const std::string& caption);
+  std::string Caption() const;
+  /// Font by family and point size (the family falls back to the system's sans-serif).
+  void SetStoredFont(const std::string& family, int point_size);
+
+  int OuterWidth() const;
+  int OuterHeight() const;
+
+  /// With key preview on, key presses aimed at any widget of this window reach OnKeyDown first.
+  void SetKeyPreview(bool on) { key_preview_ = on; }
+
+  std::function<void()> OnShow;
+  std::function<void()> OnResize;
+  std::function<void(int virtual_key)> OnKeyDown;
+  std::function<void()> OnClose;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FitOuterSize();
+
+  int stored_width_ = 0, stored_height_ = 0;
+  bool shown_once_ = false;
+  bool key_preview_ = false;
+};
+
+/// The virtual-key code of a Qt key event (0 when the key has none).
+int VirtualKeyOf(const QKeyEvent& event);
+
+}  // namespace platform

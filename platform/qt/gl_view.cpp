@@ -1,0 +1,52 @@
+#include "platform/qt/gl_view.h"
+
+#include <GL/gl.h>
+
+#include <QOpenGLContext>
+
+#include "platform/qt/application.h"
+
+namespace platform {
+
+GlView::GlView(QWidget* parent) : QOpenGLWidget(parent) {
+  // Without PartialUpdate Qt clears the framebuffer before every paint and the frame drawn
+  // from the timer would be lost.
+  setUpdateBehavior(QOpenGLWidget::PartialUpdate);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void GlView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (OnDoubleClick) Guarded(OnDoubleClick);
+  QOpenGLWidget::mouseDoubleClickEvent(event);
+}
+
+bool GlViewSurface::CreateContext(PixelFormatDescriptor& requested) {
+  view_.makeCurrent();
+  QOpenGLContext* context = view_.context();
+  created_ = context != nullptr && context->isValid();
+  if (created_) {
+    const QSurfaceFormat format = context->format();
+    requested.cColorBits = static_cast<uint8_t>(format.redBufferSize() + format.greenBufferSize() + format.blueBufferSize());
+    requested.cDepthBits = static_cast<uint8_t>(format.depthBufferSize());
+  }
+  return created_;
+}
+
+void GlViewSurface::MakeCurrent() {
+  if (created_) view_.makeCurrent();
+}
+
+void GlViewSurface::Present() {
+  if (!created_) return;
+  glFlush();
+  view_.update();
+}
+
+void GlViewSurface::DeleteContext() {
+  // The context belongs to the widget and goes with it.
+  created_ = false;
+}
+
+double GlViewSurface::DevicePixelRatio() const { return view_.devicePixelRatioF(); }
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+// The window area the 3D component draws on, and the RenderSurface that binds the component to
+// it. The component draws whenever the program asks (from timer ticks, outside paintGL): the
+// widget keeps its framebuffer between paints (PartialUpdate), and Present() schedules the
+// widget to show what was drawn.
+
+#include <QOpenGLWidget>
+#include <functional>
+
+#include "platform/render_surface.h"
+
+namespace platform {
+
+class GlView : public QOpenGLWidget {
+  Q_OBJECT
+ public:
+  explicit GlView(QWidget* parent = nullptr);
+
+  /// Called on a double-click on the view itself (not on widgets placed over it).
+  std::function<void()> OnDoubleClick;
+
+ protected:
+  void initializeGL() override {}
+  void paintGL() override {}
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+class GlViewSurface : public RenderSurface {
+ public:
+  /// view: the widget to draw on; not owned, it must outlive the surface's use.
+  explicit GlViewSurface(GlView& view) : view_(view) {}
+
+  bool CreateContext(PixelFormatDescriptor& requested) override;
+  void MakeCurrent() override;
+  void Present() override;
+  void DeleteContext() override;
+  double DevicePixelRatio() const override;
+
+ private:
+  GlView& view_;
+  bool created_ = false;
+};
+
+}  // namespace platform

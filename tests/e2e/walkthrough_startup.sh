@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The walk-through starts with its stored window size, reports the frame rate in its caption,
+# and closing it shows the view point before it ends.
+# Usage: walkthrough_startup.sh WALKTHROUGH X_CLOSE_WINDOW
+source "$(dirname "$0")/lib.sh"
+walkthrough=$1 close_window=$2
+
+start_program "$walkthrough"
+id=$(wait_window '^(Form1|Frame Rate)' 10) || fail "no walk-through window"
+
+eval "$(xdotool getwindowgeometry --shell "$id")"
+[ "$WIDTH" = 497 ] && [ "$HEIGHT" = 427 ] || fail "window is ${WIDTH}x${HEIGHT}, not 497x427"
+[ "$X" = 131 ] && [ "$Y" = 63 ] || fail "window is at $X,$Y, not 131,63"
+pass "stored size and position"
+
+wait_window '^Frame Rate : [0-9.]+ per sec$' 2 >/dev/null || fail "caption is '$(window_title "$id")' after 2 s"
+sleep 1
+rate=$(window_title "$id" | sed -E 's/^Frame Rate : ([0-9.]+) per sec$/\1/')
+awk -v r="$rate" 'BEGIN { exit !(r >= 15 && r <= 20.5) }' || fail "frame rate $rate outside 15..20.5"
+pass "caption reports $rate frames per second"
+
+# The sky above the courtyard is the background colour (0, 0, 0.1).
+screenshot "$E2E_TMP/start.png"
+read -r r g b < <(pixel "$E2E_TMP/start.png" $((X + 20)) $((Y + 40)))
+[ "$r" -le 1 ] && [ "$g" -le 1 ] && [ "$b" -ge 24 ] && [ "$b" -le 26 ] || fail "background pixel is $r $g $b"
+pass "background colour (0, 0, 25)"
+
+"$close_window" "$id"
+box=$(wait_window '^walkthrough$' 5) || fail "no view-point message on close"
+text=$(message_text "$box")
+[ "$text" = "19.25 -12 -106" ] || fail "close message reads '$text'"
+xdotool key Return
+wait_exit "$PROGRAM_PID" 5 || fail "program still running after the message was dismissed"
+pass "close shows '19.25 -12 -106' and ends the program"
