@@ -1,0 +1,44 @@
+// Numbers as text in the platform's general format (15 significant digits).
+
+#include <gtest/gtest.h>
+
+#include "platform/number_text.h"
+
+namespace platform {
+namespace {
+
+TEST(FloatToStr, GeneralFormatTable) {
+  struct Case {
+    long double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {20, "20"},
+      {0, "0"},
+      {-2, "-2"},
+      {19.25L, "19.25"},
+      {-106, "-106"},
+      {5.0L / static_cast<long double>(0.3f), "16.6666660043929"},
+      {0.1L, "0.1"},
+      {static_cast<long double>(0.1f), "0.100000001490116"},
+      {0.00001L, "0.00001"},
+      {0.000001L, "1E-6"},
+      {123456789012345.0L, "123456789012345"},
+      {1e15L, "1E15"},
+      {1.5e20L, "1.5E20"},
+      {2.0L / 3.0L, "0.666666666666667"},
+      {-0.5L, "-0.5"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FloatToStr(c.value), c.text) << static_cast<double>(c.value);
+}
+
+TEST(FloatToStr, UsesTheLocaleDecimalSeparator) {
+  SetDecimalSeparator(',');
+  EXPECT_EQ(FloatToStr(19.25L), "19,25");
+  EXPECT_EQ(FloatToStr(1.5e20L), "1,5E20");
+  SetDecimalSeparator('.');
+  EXPECT_EQ(FloatToStr(19.25L), "19.25");
+}
+
+}  // namespace
+}  // namespace platform

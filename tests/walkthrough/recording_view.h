@@ -1,0 +1,52 @@
+#pragma once
+// A stand-in for the component that records the scene operations a frame makes, one text line
+// per call ("DrawList 12", "UseTexture4 on", "SetMaterial Silver", "Translate -2.4 0 -3.7").
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace walkthrough::testing {
+
+class RecordingView {
+ public:
+  std::vector<std::string> calls;
+
+  void ClearScene() { Record("ClearScene"); }
+  void ResetModelView() { Record("ResetModelView"); }
+  void SwapBuffer() { Record("SwapBuffer"); }
+  void Scale(float x, float y, float z) { Record("Scale", x, y, z); }
+  void Translate(float x, float y, float z) { Record("Translate", x, y, z); }
+  void Rotate(float x, float y, float z, float angle) { Record("Rotate", x, y, z, angle); }
+  void SetMaterial(const std::string& name) { calls.push_back("SetMaterial " + name); }
+  void DrawList(int list) { calls.push_back("DrawList " + std::to_string(list)); }
+  void UseTexture1(const std::string& f, bool on) { Slot(1, f, on); }
+  void UseTexture2(const std::string& f, bool on) { Slot(2, f, on); }
+  void UseTexture3(const std::string& f, bool on) { Slot(3, f, on); }
+  void UseTexture4(const std::string& f, bool on) { Slot(4, f, on); }
+  void UseTexture5(const std::string& f, bool on) { Slot(5, f, on); }
+  void UseTexture6(const std::string& f, bool on) { Slot(6, f, on); }
+  void UseTexture7(const std::string& f, bool on) { Slot(7, f, on); }
+
+  /// The recorded calls whose text starts with `prefix`.
+  std::vector<std::string> Starting(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const auto& c : calls)
+      if (c.rfind(prefix, 0) == 0) out.push_back(c);
+    return out;
+  }
+
+ private:
+  template <class... Numbers>
+  void Record(const char* name, Numbers... numbers) {
+    std::ostringstream line;
+    line << name;
+    ((line << ' ' << numbers), ...);
+    calls.push_back(line.str());
+  }
+  void Slot(int slot, const std::string& file, bool on) {
+    calls.push_back("UseTexture" + std::to_string(slot) + (on ? " on " + file : " off"));
+  }
+};
+
+}  // namespace walkthrough::testing
