@@ -4,7 +4,7 @@
 
 #include <QOpenGLContext>
 
-#include "platform/qt/application.h"
+#include "platform/exception.h"
 
 namespace platform {
 
