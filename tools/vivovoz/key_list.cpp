@@ -8,7 +8,7 @@
 
 #include "platform/virtual_keys.h"
 
-namespace vivovoz_tool {
+namespace vivovoz::tool {
 
 namespace {
 
@@ -62,4 +62,4 @@ std::optional<std::vector<int>> ParseKeyList(const std::string& text, std::strin
   return keys;
 }
 
-}  // namespace vivovoz_tool
+}  // namespace vivovoz::tool

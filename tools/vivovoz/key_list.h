@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace vivovoz_tool {
+namespace vivovoz::tool {
 
 /// The virtual-key codes of a comma-separated list of KEY or KEY*COUNT items. Key names: Up,
 /// Down, Left, Right, F1..F12, Escape, Return, Space, Tab, a single letter or digit (any case).
@@ -13,4 +13,4 @@ namespace vivovoz_tool {
 /// says which item is wrong. An empty text is an empty sequence.
 std::optional<std::vector<int>> ParseKeyList(const std::string& text, std::string& error);
 
-}  // namespace vivovoz_tool
+}  // namespace vivovoz::tool

@@ -12,7 +12,7 @@
 #include "walkthrough/courtyard_frame.h"
 #include "walkthrough/courtyard_view.h"
 
-namespace vivovoz_tool {
+namespace vivovoz::tool {
 
 namespace {
 
@@ -106,4 +106,4 @@ int RenderWalkthrough(const std::vector<std::string>& args, std::ostream& out, s
   return status;
 }
 
-}  // namespace vivovoz_tool
+}  // namespace vivovoz::tool

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace vivovoz_tool {
+namespace vivovoz::tool {
 
 /// args: the words after "render walkthrough":
 ///   [--detail highest|medium|low|lowest|ultra-low] [--keys LIST] [--size WxH] -o FILE.png
@@ -14,4 +14,4 @@ namespace vivovoz_tool {
 /// written, as the program would draw it) or the file cannot be written, 2 on bad usage.
 int RenderWalkthrough(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-}  // namespace vivovoz_tool
+}  // namespace vivovoz::tool
