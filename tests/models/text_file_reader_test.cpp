@@ -175,13 +175,14 @@ TEST(TextFileReaderTest, NoFreeFileHandleIsTooManyOpenFiles) {
   rlimit tight = saved;
   tight.rlim_cur = static_cast<rlim_t>(lowest_free);
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
-  std::string message;
+  std::string message = "opened";
   try {
     TextFileReader::OpenNative(file, "model.geo");
+    ::setrlimit(RLIMIT_NOFILE, &saved);
   } catch (const Exception& e) {
+    ::setrlimit(RLIMIT_NOFILE, &saved);  // first: the sanitizers' checks may need a handle
     message = e.Message();
   }
-  ::setrlimit(RLIMIT_NOFILE, &saved);
   EXPECT_EQ(message, "Too many open files");
 }
 
