@@ -56,9 +56,16 @@ inline constexpr double kChapelNorthZ = 3.0;
 inline constexpr double kChapelEaves = 9.0;
 inline constexpr double kChapelRidge = 14.5;
 
-// ---- Hoist gantry in the south-east of the courtyard ----
-inline constexpr double kHoistLeftX = 10.0;
-inline constexpr double kHoistRightX = 18.0;
-inline constexpr double kHoistZ = 28.0;
+// ---- Hoist gantry by the west wall ----
+inline constexpr double kHoistLeftX = -34.0;
+inline constexpr double kHoistRightX = -26.0;
+inline constexpr double kHoistZ = 22.0;
+
+// ---- Pilasters strengthening the wall, inside and out ----
+inline constexpr double kPilasterSpacing = 9.0;
+inline constexpr double kPilasterWidth = 1.4;
+inline constexpr double kPilasterDepth = 0.5;
+inline constexpr double kPilasterEndClearance = 3.5;  // from corners, openings and pillars
+inline constexpr double kChapelClearance = 2.5;       // no pilaster behind the chapel
 
 }  // namespace courtyard::layout

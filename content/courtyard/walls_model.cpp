@@ -51,11 +51,39 @@ void AddGatePillar(Mesh& mesh, double x0) {
   Pyramid(mesh, {centre_x, h + cap + 0.5, centre_z}, 0.7, 0.7, 1.6);
 }
 
+// Pilasters along a full-height piece, on its outer and inner faces, evenly spaced and kept clear
+// of the piece's ends and of the chapel built against the east wall.
+void AddPilasters(Mesh& mesh, const WallPiece& p) {
+  if (p.y0 > 0) return;
+  const Vec3 along = Normalized(p.outer_end - p.outer_start);
+  const Vec3 inward = Normalized(p.inner_start - p.outer_start - along * Dot(p.inner_start - p.outer_start, along));
+  const double length = Length(p.outer_end - p.outer_start) - 2 * kPilasterEndClearance;
+  if (length < 0) return;
+  const int count = static_cast<int>(length / kPilasterSpacing) + 1;
+  const Vec3 up{0, kWallHeight, 0};
+  for (int k = 0; k < count; ++k) {
+    const double a = kPilasterEndClearance + length * (k + 0.5) / count;
+    const Vec3 outer = p.outer_start + along * a;
+    const Vec3 inner = outer + inward * kWallThickness;
+    const Vec3 half = along * (kPilasterWidth / 2);
+    Cuboid(mesh, outer - half, along * kPilasterWidth, up, inward * -kPilasterDepth, kAllFaces & ~(kBottom | kMinusC),
+           kBrick);
+    const bool behind_chapel = inner.x > kEastInnerX - 0.5 && inner.z > kChapelNorthZ - kChapelClearance &&
+                               inner.z < kChapelSouthZ + kChapelClearance;
+    if (!behind_chapel)
+      Cuboid(mesh, inner + half, along * -kPilasterWidth, up, inward * kPilasterDepth, kAllFaces & ~(kBottom | kMinusC),
+             kBrick);
+  }
+}
+
 }  // namespace
 
 Mesh BuildWalls() {
   Mesh mesh;
-  for (const WallPiece& piece : WallPieces()) AddPiece(mesh, piece);
+  for (const WallPiece& piece : WallPieces()) {
+    AddPiece(mesh, piece);
+    AddPilasters(mesh, piece);
+  }
   AddGatePillar(mesh, kGate1LeftHinge.x - kGate1PillarWidth);
   AddGatePillar(mesh, kGate1RightHinge.x);
   return mesh;
