@@ -29,6 +29,9 @@ class TempDir {
 
   const std::string& Path() const { return path_; }
 
+  /// Absolute path of `name` inside the folder.
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
   /// Writes `bytes` exactly to Path()/name and returns that path.
   std::string Write(const std::string& name, std::string_view bytes) const {
     const std::string file = path_ + "/" + name;
