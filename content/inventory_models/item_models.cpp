@@ -7,8 +7,8 @@ namespace inventory_content {
 namespace {
 
 // Models of the candle item are designed upright (+Y up) and stored tipped forward, since the
-// item tips them back by a quarter turn about X.
-const Placement kStoredUpright = RotationX(90);
+// item tips them back by a quarter turn about X; raised a little to centre them in the view.
+const Placement kStoredUpright = RotationX(90).Then(Translation(0, 0.5, 0));
 
 // Bundle of sticks: along X, centred on (y, z) = (kBundleY, 0) before tipping.
 constexpr double kBundleY = -5.3;
