@@ -20,6 +20,20 @@ void GlView::mouseDoubleClickEvent(QMouseEvent* event) {
   QOpenGLWidget::mouseDoubleClickEvent(event);
 }
 
+void GlView::paintEvent(QPaintEvent* event) {
+  restore_viewport_ = context() != nullptr && context()->isValid();
+  if (restore_viewport_) {
+    makeCurrent();
+    glGetIntegerv(GL_VIEWPORT, viewport_before_paint_);
+  }
+  QOpenGLWidget::paintEvent(event);
+}
+
+void GlView::paintGL() {
+  if (restore_viewport_)
+    glViewport(viewport_before_paint_[0], viewport_before_paint_[1], viewport_before_paint_[2], viewport_before_paint_[3]);
+}
+
 bool GlViewSurface::CreateContext(PixelFormatDescriptor& requested) {
   // The component expects its context to stay current between its calls, as a window's
   // rendering context does on the original platform. Qt makes its own context current to

@@ -2,7 +2,9 @@
 // The window area the 3D component draws on, and the RenderSurface that binds the component to
 // it. The component draws whenever the program asks (from timer ticks, outside paintGL): the
 // widget keeps its framebuffer between paints (PartialUpdate), and Present() schedules the
-// widget to show what was drawn.
+// widget to show what was drawn. Qt sets the viewport to the whole widget before every paint;
+// the view puts back the viewport that was in force before, so drawing code that keeps to a
+// part of the widget keeps its viewport across paints and resizes.
 
 #include <QOpenGLWidget>
 #include <functional>
@@ -21,8 +23,13 @@ class GlView : public QOpenGLWidget {
 
  protected:
   void initializeGL() override {}
-  void paintGL() override {}
+  void paintEvent(QPaintEvent* event) override;
+  void paintGL() override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  int viewport_before_paint_[4] = {0, 0, 0, 0};
+  bool restore_viewport_ = false;
 };
 
 class GlViewSurface : public RenderSurface {

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "tools/vivovoz/render_inventory.h"
 #include "tools/vivovoz/render_walkthrough.h"
 #include "tools/vivovoz/subcommand.h"
 
@@ -10,8 +11,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: vivovoz render walkthrough [OPTIONS] -o FILE.png\n"
+    "       vivovoz render inventory --item N [OPTIONS] -o FILE.png\n"
     "Draws a frame headless (no display needed) through the program's own code.\n"
-    "'vivovoz render walkthrough --help' lists the options.\n";
+    "'vivovoz render SCENE --help' lists the options.\n";
 
 int Run(const std::vector<std::string>& args) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
@@ -20,6 +22,7 @@ int Run(const std::vector<std::string>& args) {
   }
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (args[0] == "walkthrough") return RenderWalkthrough(rest, std::cout, std::cerr);
+  if (args[0] == "inventory") return vivovoz_tool::RenderInventory(rest, std::cout, std::cerr);
   std::cerr << "vivovoz render: unknown scene '" << args[0] << "'\n" << kUsage;
   return kExitBadUsage;
 }

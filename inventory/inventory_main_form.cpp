@@ -1,0 +1,121 @@
+#include "inventory/inventory_main_form.h"
+
+#include "platform/qt/application.h"
+#include "platform/qt/rich_edit_loader.h"
+#include "platform/tick_count.h"
+
+namespace inventory {
+
+namespace {
+
+// The index one page on or back. The index has no bounds; past the integer range it wraps.
+int32_t Paged(int32_t index, int32_t step) {
+  return static_cast<int32_t>(static_cast<uint32_t>(index) + static_cast<uint32_t>(step));
+}
+
+}  // namespace
+
+TForm1::TForm1() {
+  ApplyStoredBounds(62, 21, 611, 429);
+  SetCaption("Orvane's New Game");
+  SetStoredFont("MS Sans Serif", 8);
+
+  // The component draws into the whole client area; the panels lie over it.
+  View = new platform::GlView(this);
+  setCentralWidget(View);
+  Surface = std::make_unique<platform::GlViewSurface>(*View);
+
+  Panel1 = new platform::Panel(this);
+  Panel1->SetDoubleBevel(true);
+  Panel1->SetAlign(platform::Panel::Align::Bottom);
+  Panel1->SetExtent(47);
+  BButPrev = AddButton(15, 75, "Previous", Glyph::ArrowLeft, &TForm1::BButPrevClick);
+  BButNext = AddButton(107, 75, "Next", Glyph::ArrowRight, &TForm1::BButNextClick);
+  BButNext->setLayoutDirection(Qt::RightToLeft);  // the glyph right of the caption
+  BitBtn3 = AddButton(203, 75, "Use", Glyph::Document, nullptr);
+  BitBtn4 = AddButton(355, 134, "Return To Game", Glyph::SheetOfMusic, &TForm1::BitBtn4Click);
+
+  Timer1 = new platform::Timer(this, 50, false, [this] { Timer1Timer(); });
+
+  RVX3DA = std::make_unique<vivovoz::RAVAZazidez>(*Surface);
+  RVX3DA->SetBack_Red(0.55f);
+  RVX3DA->SetBack_Green(0.7f);
+  RVX3DA->SetBack_Blue(0.8f);
+  RVX3DA->SetSwapTheBuffer(false);
+  RVX3DA->SetStart3D(false);
+
+  Panel2 = new platform::Panel(this);
+  Panel2->SetColor(platform::DesktopColor());
+  Panel2->SetAlign(platform::Panel::Align::Left);
+  Panel2->SetExtent(233);
+  REditInventory = new QTextEdit(Panel2);
+  REditInventory->setGeometry(15, 16, 201, 249);
+  QPalette info = REditInventory->palette();
+  info.setColor(QPalette::Base, info.color(QPalette::ToolTipBase));
+  info.setColor(QPalette::Text, info.color(QPalette::ToolTipText));
+  REditInventory->setPalette(info);
+  REditInventory->setPlainText("REditInventory");
+
+  Panel1->raise();
+  Panel2->raise();
+  setTabOrder(BButPrev, BButNext);
+  setTabOrder(BButNext, BitBtn3);
+  setTabOrder(BitBtn3, BitBtn4);
+  setTabOrder(BitBtn4, REditInventory);
+  BButPrev->setFocus();
+
+  OnShow = [this] { FormShow(); };
+  View->OnDoubleClick = [this] { FormDblClick(); };
+}
+
+TForm1::~TForm1() = default;
+
+QPushButton* TForm1::AddButton(int left, int width, const char* caption, Glyph glyph, void (TForm1::*on_click)()) {
+  auto* button = new QPushButton(GlyphIcon(glyph), caption, Panel1);
+  button->setGeometry(left, 11, width, 25);
+  button->setIconSize(QSize(16, 16));
+  if (on_click)
+    connect(button, &QPushButton::clicked, this, [this, on_click] { platform::Guarded([&] { (this->*on_click)(); }); });
+  return button;
+}
+
+void TForm1::LoadDescription(const char* file_name) { platform::LoadRichEditFile(*REditInventory, file_name); }
+
+void TForm1::FormShow() {
+  StartItemView(*RVX3DA, Item, InventoryViewport(OuterWidth(), OuterHeight(), Panel2->width(), Panel1->height()));
+  LoadDescription(DescriptionFileFor(0));
+  LoadItemModels(*RVX3DA);
+  Timer1->SetEnabled(true);
+  FrameRate.Start(platform::GetTickCount());
+}
+
+void TForm1::Timer1Timer() {
+  RVX3DA->ClearScene();
+  DrawItem();
+  RVX3DA->SwapBuffer();
+  if (auto caption = FrameRate.CountFrame(platform::GetTickCount())) {
+    SetCaption(*caption);
+    FrameRate.Start(platform::GetTickCount());
+  }
+}
+
+void TForm1::DrawItem() { inventory::DrawItem(*RVX3DA, Item.ItemIndex, Item.SpinAngle); }
+
+void TForm1::BButNextClick() {
+  Item.ItemIndex = Paged(Item.ItemIndex, 1);
+  if (const char* file = DescriptionFileFor(Item.ItemIndex)) LoadDescription(file);
+}
+
+void TForm1::BButPrevClick() {
+  Item.ItemIndex = Paged(Item.ItemIndex, -1);
+  if (const char* file = DescriptionFileFor(Item.ItemIndex)) LoadDescription(file);
+}
+
+void TForm1::FormDblClick() {
+  RVX3DA->SetShading(!SmoothShading);
+  SmoothShading = !SmoothShading;
+}
+
+void TForm1::BitBtn4Click() { close(); }
+
+}  // namespace inventory

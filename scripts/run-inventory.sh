@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets everything up (scripts/setup.sh) and opens the inventory in its content folder, where it
+# reads its models, textures and descriptions by bare name.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+cd build/share/vivovoz/inventory
+exec ../../../bin/inventory
