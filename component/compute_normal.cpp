@@ -13,7 +13,7 @@ void RAVAZazidez::ComputeNormal(const TVertex& p1, const TVertex& p2, const TVer
   n.Y = uz * vx - ux * vz;
   n.Z = ux * vy - uy * vx;
   const double length = std::sqrt(double{n.X} * n.X + double{n.Y} * n.Y + double{n.Z} * n.Z);
-  if (length == 0) return;  // three corners on one line: the zero vector stays
+  if (length == 0) return;  // corners on one line: n keeps the zero cross product
   n.X = static_cast<float>(n.X / length);
   n.Y = static_cast<float>(n.Y / length);
   n.Z = static_cast<float>(n.Z / length);
