@@ -3,17 +3,16 @@
 // frame or the view's start-up makes, one text line per call ("Rotate 0 1 0 -350",
 // "DrawTorus 0.07 0.25", "UseTexture on yum.BMP", "LoadRaw candle.raw 1").
 
-#include <sstream>
 #include <string>
-#include <vector>
+
+#include "tests/support/call_recorder.h"
 
 #include "component/vivovoz_types.h"
 
 namespace inventory::testing {
 
-class RecordingItemView {
+class RecordingItemView : public vivovoz::testing::CallRecorder {
  public:
-  std::vector<std::string> calls;
   vivovoz::TVector4 DefaultAmbient{{0.5f, 0.5f, 0.5f, 1}}, DefaultDiffuse{{0.8f, 0.8f, 0.8f, 1}},
       DefaultSpecular{{1, 1, 1, 1}};
 
@@ -52,23 +51,6 @@ class RecordingItemView {
   void DrawIcosahedron(double s) { Record("DrawIcosahedron", s); }
   void DrawDodecahedron(double s) { Record("DrawDodecahedron", s); }
   void DrawBox(double w, double h, double d) { Record("DrawBox", w, h, d); }
-
-  /// The recorded calls whose text starts with `prefix`.
-  std::vector<std::string> Starting(const std::string& prefix) const {
-    std::vector<std::string> out;
-    for (const auto& c : calls)
-      if (c.rfind(prefix, 0) == 0) out.push_back(c);
-    return out;
-  }
-
- private:
-  template <class... Values>
-  void Record(const char* name, Values... values) {
-    std::ostringstream line;
-    line << name;
-    ((line << ' ' << values), ...);
-    calls.push_back(line.str());
-  }
 };
 
 }  // namespace inventory::testing

@@ -2,15 +2,14 @@
 // A stand-in for the component that records the scene operations a frame makes, one text line
 // per call ("DrawList 12", "UseTexture4 on", "SetMaterial Silver", "Translate -2.4 0 -3.7").
 
-#include <sstream>
 #include <string>
-#include <vector>
+
+#include "tests/support/call_recorder.h"
 
 namespace walkthrough::testing {
 
-class RecordingView {
+class RecordingView : public vivovoz::testing::CallRecorder {
  public:
-  std::vector<std::string> calls;
 
   void ClearScene() { Record("ClearScene"); }
   void ResetModelView() { Record("ResetModelView"); }
@@ -28,22 +27,7 @@ class RecordingView {
   void UseTexture6(const std::string& f, bool on) { Slot(6, f, on); }
   void UseTexture7(const std::string& f, bool on) { Slot(7, f, on); }
 
-  /// The recorded calls whose text starts with `prefix`.
-  std::vector<std::string> Starting(const std::string& prefix) const {
-    std::vector<std::string> out;
-    for (const auto& c : calls)
-      if (c.rfind(prefix, 0) == 0) out.push_back(c);
-    return out;
-  }
-
  private:
-  template <class... Numbers>
-  void Record(const char* name, Numbers... numbers) {
-    std::ostringstream line;
-    line << name;
-    ((line << ' ' << numbers), ...);
-    calls.push_back(line.str());
-  }
   void Slot(int slot, const std::string& file, bool on) {
     calls.push_back("UseTexture" + std::to_string(slot) + (on ? " on " + file : " off"));
   }
