@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev libqt6opengl6-dev
   libgl-dev libglu1-mesa-dev libegl-dev libgl1-mesa-dri libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libstb-dev libtinyobjloader-dev libfast-float-dev
+  libstb-dev libtinyobjloader-dev libfast-float-dev zlib1g-dev
   xvfb xauth xdotool xclip imagemagick x11-utils
 )
 missing=()
