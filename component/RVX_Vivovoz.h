@@ -30,6 +30,14 @@ struct TLoadedBMP;
 
 namespace vivovoz {
 
+// Each build lives in its own inline namespace, so a program or tool that links both builds
+// (the content tool renders both scenes) gets two distinct classes, not two clashing ones.
+#if defined(RVX_BUILD_WALKTHROUGH)
+inline namespace walkthrough_build {
+#else
+inline namespace inventory_build {
+#endif
+
 /// One of the eight light records; only record 0 drives OpenGL's light 0.
 struct TLightRecord {
   int Number = 0;
@@ -201,4 +209,5 @@ class RAVAZazidez {
   std::vector<TMaterialRecord> materials_;
 };
 
+}  // namespace walkthrough_build / inventory_build
 }  // namespace vivovoz

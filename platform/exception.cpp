@@ -1,5 +1,7 @@
 #include "platform/exception.h"
 
+#include "platform/message_box.h"
+
 namespace platform {
 
 Exception::Exception(std::string message, std::string file, int line)
@@ -10,5 +12,15 @@ std::string Exception::Location() const {
   if (line_ <= 0) return file_;
   return file_ + ", line " + std::to_string(line_);
 }
+
+std::string ErrorReportText(const std::exception& error) {
+  if (const auto* raised = dynamic_cast<const Exception*>(&error)) {
+    if (raised->Location().empty()) return raised->Message();
+    return raised->Message() + "\n" + raised->Location();
+  }
+  return error.what();
+}
+
+void ReportException(const std::exception& error) { ShowErrorReport(ErrorReportText(error)); }
 
 }  // namespace platform

@@ -27,4 +27,22 @@ class Exception : public std::runtime_error {
   int line_;
 };
 
+/// The text the error report shows for any exception: the message, and for a platform::Exception
+/// that names a file, its location on the next line.
+std::string ErrorReportText(const std::exception& error);
+
+/// Shows `error` through the application's error report (ShowErrorReport in message_box.h).
+void ReportException(const std::exception& error);
+
+/// Runs `handler`; an exception it throws is shown by the error report and goes no further.
+/// Every event handler runs through this: exceptions must never cross the event loop.
+template <class Handler>
+void Guarded(Handler&& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ReportException(error);
+  }
+}
+
 }  // namespace platform

@@ -9,6 +9,10 @@ MessageBoxHandler& Handler() {
   static MessageBoxHandler handler;
   return handler;
 }
+MessageBoxHandler& ErrorHandler() {
+  static MessageBoxHandler handler;
+  return handler;
+}
 }  // namespace
 
 void ShowMessage(const std::string& text) {
@@ -22,6 +26,20 @@ void ShowMessage(const std::string& text) {
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
   MessageBoxHandler previous = std::move(Handler());
   Handler() = std::move(handler);
+  return previous;
+}
+
+void ShowErrorReport(const std::string& text) {
+  if (ErrorHandler()) {
+    ErrorHandler()(text);
+    return;
+  }
+  std::fprintf(stderr, "error: %s\n", text.c_str());
+}
+
+MessageBoxHandler SetErrorReportHandler(MessageBoxHandler handler) {
+  MessageBoxHandler previous = std::move(ErrorHandler());
+  ErrorHandler() = std::move(handler);
   return previous;
 }
 

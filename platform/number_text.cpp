@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cctype>
 #include <cstring>
 
 namespace platform {
@@ -61,5 +62,66 @@ std::string FloatToStr(long double value) {
 }
 
 std::string IntToStr(long long value) { return std::to_string(value); }
+
+}  // namespace platform
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+#include "platform/exception.h"
+
+namespace platform {
+
+long double StrToFloat(const std::string& text) {
+  const auto invalid = [&] { return Exception("'" + text + "' is not a valid floating point value"); };
+  size_t i = 0;
+  const size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  std::string normal;  // the number with '.' as separator, for the locale-free reader
+  if (i < n && (text[i] == '+' || text[i] == '-')) normal += text[i++];
+  size_t digits = 0;
+  while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) normal += text[i++], ++digits;
+  if (i < n && text[i] == g_decimal_separator) {
+    normal += '.';
+    ++i;
+    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) normal += text[i++], ++digits;
+  }
+  if (digits == 0) throw invalid();
+  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+    normal += 'e';
+    ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) normal += text[i++];
+    size_t exponent_digits = 0;
+    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) normal += text[i++], ++exponent_digits;
+    if (exponent_digits == 0) throw invalid();
+  }
+  while (i < n && text[i] == ' ') ++i;
+  if (i != n) throw invalid();
+  double value = 0;
+  const char* begin = normal.data() + (normal[0] == '+' ? 1 : 0);
+  const auto [end, ec] = std::from_chars(begin, normal.data() + normal.size(), value);
+  if (ec != std::errc() || end != normal.data() + normal.size()) throw invalid();
+  return value;
+}
+
+int StrToInt(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  if (i < text.size() && text[i] == '+') ++i;
+  int value = 0;
+  const char* begin = text.data() + i;
+  const char* stop = text.data() + text.size();
+  const auto [end, ec] = std::from_chars(begin, stop, value);
+  if (begin == stop || ec != std::errc() || end != stop || (i > 0 && text[i - 1] == '+' && *begin == '-'))
+    throw Exception("'" + text + "' is not a valid integer value");
+  return value;
+}
+
+void CheckedAdd(int& value, int delta) {
+  const int64_t sum = static_cast<int64_t>(value) + delta;
+  value = static_cast<int>(static_cast<uint32_t>(sum));
+  if (sum > std::numeric_limits<int>::max() || sum < std::numeric_limits<int>::min()) throw Exception("Integer overflow");
+}
 
 }  // namespace platform

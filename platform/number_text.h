@@ -19,3 +19,21 @@ std::string FloatToStr(long double value);
 std::string IntToStr(long long value);
 
 }  // namespace platform
+
+namespace platform {
+
+/// Text to a floating-point number as the run-time library reads it: optional blanks, sign,
+/// digits with the locale decimal separator, optional exponent (E or e, optional sign), optional
+/// trailing blanks. Anything else, the empty text included, raises platform::Exception
+/// "'<text>' is not a valid floating point value".
+long double StrToFloat(const std::string& text);
+
+/// Text to a signed 32-bit integer: optional leading blanks, sign, decimal digits. Anything
+/// else, or a value outside the 32-bit range, raises "'<text>' is not a valid integer value".
+int StrToInt(const std::string& text);
+
+/// value + delta on signed 32-bit integers with overflow checking: on overflow `value` holds
+/// the wrapped result and platform::Exception "Integer overflow" is raised.
+void CheckedAdd(int& value, int delta);
+
+}  // namespace platform

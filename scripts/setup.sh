@@ -8,9 +8,9 @@ cd "$(dirname "$0")/.."
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   qt6-base-dev libqt6opengl6-dev
-  libgl-dev libglu1-mesa-dev libegl-dev libgl1-mesa-dri libx11-dev
+  zlib1g-dev libgl-dev libglu1-mesa-dev libegl-dev libgl1-mesa-dri libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libstb-dev libtinyobjloader-dev libfast-float-dev zlib1g-dev
+  libstb-dev libtinyobjloader-dev libfast-float-dev
   xvfb xauth xdotool xclip imagemagick x11-utils
 )
 missing=()

@@ -4,8 +4,9 @@
 
 #include "platform/message_box.h"
 #include "platform/number_text.h"
-#include "platform/qt/application.h"
+#include "platform/exception.h"
 #include "platform/tick_count.h"
+#include "walkthrough/Texture.h"
 #include "walkthrough/courtyard_view.h"
 
 namespace walkthrough {
@@ -98,7 +99,20 @@ void TForm1::Low1Click() { CheckOnly(Low1); }
 void TForm1::Lowest1Click() { CheckOnly(Lowest1); }
 void TForm1::UltraLow1Click() { CheckOnly(UltraLow1); }
 
-void TForm1::Test1Click() {}
+void TForm1::Test1Click() {
+  if (!test_dialog_) return;
+  test_dialog_->show();
+  test_dialog_->raise();
+  test_dialog_->activateWindow();
+  const auto text = [](float v) { return QString::fromStdString(platform::FloatToStr(v)); };
+  test_dialog_->Edit[1]->setText(text(TestPoint1.X));
+  test_dialog_->Edit[2]->setText(text(TestPoint1.Y));
+  test_dialog_->Edit[3]->setText(text(TestPoint2.X));
+  test_dialog_->Edit[4]->setText(text(TestPoint2.Y));
+  test_dialog_->Edit[5]->setText(text(TestPoint3.X));
+  test_dialog_->Edit[6]->setText(text(TestPoint3.Y));
+  test_dialog_->Edit[7]->setText(QString::fromStdString(platform::IntToStr(TestIndex)));
+}
 
 DetailConditions TForm1::Detail() const {
   return ConditionsFromChecks(Highest1->isChecked(), Medium1->isChecked(), Low1->isChecked(), Lowest1->isChecked(),

@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QSurfaceFormat>
 
-#include "platform/exception.h"
 #include "platform/message_box.h"
 #include "platform/number_text.h"
 
@@ -38,6 +37,11 @@ void ShowSimpleMessage(const std::string& text) {
   box.exec();
 }
 
+void ShowErrorBox(const std::string& text) {
+  MessageBox box(QMessageBox::Critical, QString::fromStdString(text));
+  box.exec();
+}
+
 }  // namespace
 
 Application::Application(int& argc, char** argv) {
@@ -50,20 +54,14 @@ Application::Application(int& argc, char** argv) {
   const QString point = QLocale::system().decimalPoint();
   if (point.size() == 1 && point[0].unicode() < 128) SetDecimalSeparator(static_cast<char>(point[0].unicode()));
   SetMessageBoxHandler(ShowSimpleMessage);
+  SetErrorReportHandler(ShowErrorBox);
 }
 
-Application::~Application() { SetMessageBoxHandler({}); }
+Application::~Application() {
+  SetMessageBoxHandler({});
+  SetErrorReportHandler({});
+}
 
 int Application::Run() { return app_->exec(); }
-
-void Application::ReportException(const std::exception& error) {
-  QString text = QString::fromStdString(error.what());
-  if (const auto* raised = dynamic_cast<const Exception*>(&error)) {
-    text = QString::fromStdString(raised->Message());
-    if (!raised->Location().empty()) text += "\n" + QString::fromStdString(raised->Location());
-  }
-  MessageBox box(QMessageBox::Critical, text);
-  box.exec();
-}
 
 }  // namespace platform

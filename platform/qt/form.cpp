@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-#include "platform/qt/application.h"
+#include "platform/exception.h"
 #include "platform/virtual_keys.h"
 
 namespace platform {

@@ -4,7 +4,7 @@
 
 #include <QOpenGLContext>
 
-#include "platform/qt/application.h"
+#include "platform/exception.h"
 
 namespace platform {
 
@@ -35,6 +35,12 @@ void GlView::paintGL() {
 }
 
 bool GlViewSurface::CreateContext(PixelFormatDescriptor& requested) {
+  // The component expects its context to stay current between its calls, as a window's
+  // rendering context does on the original platform. Qt makes its own context current to
+  // compose the window and re-creates the framebuffer on resizes, so make ours current again
+  // after each of those.
+  QObject::connect(&view_, &QOpenGLWidget::frameSwapped, &view_, [this] { MakeCurrent(); });
+  QObject::connect(&view_, &QOpenGLWidget::resized, &view_, [this] { MakeCurrent(); });
   view_.makeCurrent();
   QOpenGLContext* context = view_.context();
   created_ = context != nullptr && context->isValid();

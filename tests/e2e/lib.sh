@@ -10,7 +10,7 @@ set -euo pipefail
 export QT_QPA_PLATFORM=xcb
 E2E_TMP=$(mktemp -d)
 E2E_PIDS=()
-trap 'for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$E2E_TMP"' EXIT
+trap 'for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done; [ -n "${E2E_KEEP:-}" ] || rm -rf "$E2E_TMP"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 pass() { echo "ok: $*"; }
@@ -56,12 +56,22 @@ region_differs() {
 # focus_window ID: gives the window the keyboard (there is no window manager).
 focus_window() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; sleep 0.2; }
 
-# message_text BOX_ID: the text of a message box (its Ctrl+C copy, text line only).
+# message_text BOX_ID: the text of a message box (its Ctrl+C copy, between the second and
+# third dashed rule; several lines when the text has several).
 message_text() {
   focus_window "$1"
   xdotool key ctrl+c
   sleep 0.3
-  xclip -o -selection clipboard 2>/dev/null | sed -n '4p'
+  xclip -o -selection clipboard 2>/dev/null | awk '/^-+$/ { rule++; next } rule == 2'
+}
+
+# edit_text X Y: the text of the edit box at screen position X,Y (click, select all, copy).
+edit_text() {
+  xdotool mousemove "$1" "$2" click 1
+  sleep 0.2
+  xdotool key ctrl+a ctrl+c
+  sleep 0.3
+  xclip -o -selection clipboard 2>/dev/null
 }
 
 # wait_exit PID [SECONDS]: succeeds when the process has ended in time.

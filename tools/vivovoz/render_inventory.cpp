@@ -11,9 +11,10 @@
 #include "inventory/item_view.h"
 #include "platform/egl_surface.h"
 #include "platform/message_box.h"
-#include "tools/vivovoz/png_writer.h"
+#include "platform/png_writer.h"
+#include "tools/vivovoz/subcommand.h"
 
-namespace vivovoz_tool {
+namespace vivovoz::tool {
 
 namespace {
 
@@ -106,14 +107,14 @@ class RenderScope {
 }  // namespace
 
 int RenderInventory(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() == 1 && args[0] == "--help") {
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     out << kUsage;
-    return 0;
+    return kExitOk;
   }
   Options options;
   if (const std::string problem = ParseArgs(args, options); !problem.empty()) {
     err << "vivovoz render inventory: " << problem << "\n" << kUsage;
-    return 2;
+    return kExitBadUsage;
   }
   if (options.content.empty()) options.content = DefaultContentDir();
   const std::string output = std::filesystem::absolute(options.output).string();
@@ -124,7 +125,7 @@ int RenderInventory(const std::vector<std::string>& args, std::ostream& out, std
   if (entered) {
     err << "vivovoz render inventory: cannot enter the content folder " << options.content << ": "
         << entered.message() << "\n";
-    return 1;
+    return kExitBadFile;
   }
 
   platform::EglSurface surface(options.width, options.height);
@@ -136,7 +137,7 @@ int RenderInventory(const std::vector<std::string>& args, std::ostream& out, std
   inventory::StartItemView(rvx, shown, {0, 0, options.width, options.height});
   if (!surface.HasContext()) {
     err << "vivovoz render inventory: no OpenGL context\n";
-    return 1;
+    return kExitBadFile;
   }
   inventory::LoadItemModels(rvx);
   shown.ItemIndex = options.item;
@@ -145,11 +146,11 @@ int RenderInventory(const std::vector<std::string>& args, std::ostream& out, std
     inventory::DrawItem(rvx, shown.ItemIndex, shown.SpinAngle);
     rvx.SwapBuffer();
   }
-  if (!WritePng(output, options.width, options.height, surface.ReadPixelsRGB())) {
+  if (!platform::WritePngRGB(output, options.width, options.height, surface.ReadPixelsRGB())) {
     err << "vivovoz render inventory: cannot write " << output << "\n";
-    return 1;
+    return kExitBadFile;
   }
-  return 0;
+  return kExitOk;
 }
 
-}  // namespace vivovoz_tool
+}  // namespace vivovoz::tool

@@ -1,0 +1,26 @@
+#pragma once
+// A grid mesh of quadrilaterals written as a .geo file and as the same mesh in .obj form, for
+// the loader benchmarks.
+
+#include <cstddef>
+#include <string>
+
+namespace vivovoz::bench {
+
+struct MeshFiles {
+  std::string folder;  // removed by the destructor
+  std::string geo;     // CR LF line ends, as the programs' files have them
+  std::string obj;     // LF line ends, one "v" per vertex and one "f" per quadrilateral
+  std::size_t geo_bytes = 0;
+  std::size_t obj_bytes = 0;
+  int quads = 0;
+
+  ~MeshFiles();
+};
+
+/// Writes a side x side grid of quadrilaterals ((side + 1)^2 vertices with four-decimal
+/// coordinates and a little height noise) into a fresh temporary folder. Aborts when the
+/// folder cannot be written.
+void WriteGridMesh(int side, MeshFiles& files);
+
+}  // namespace vivovoz::bench

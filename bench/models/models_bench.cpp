@@ -1,0 +1,142 @@
+// Loading a 1,000,000-quadrilateral .geo model:
+//   GeoParseNullSink          the parser alone (file read included), calls dropped
+//   TinyObjLoad               tinyobjloader on the same mesh as .obj, for comparison
+//   GeoLoadIntoDisplayList    LoadGeo on headless Mesa: parse and compile the display list
+//   ReplayIntoDisplayList     Mesa compiling the same GL calls replayed from a recording
+// Throughput is bytes of the benchmark's own input file per second.
+
+#include <GL/gl.h>
+#include <benchmark/benchmark.h>
+#include <tiny_obj_loader.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "bench/models/mesh_files.h"
+#include "component/RVX_Vivovoz.h"
+#include "component/models/geo_parser.h"
+#include "component/models/recording_sink.h"
+#include "platform/egl_surface.h"
+#include "platform/text_file_reader.h"
+
+namespace vivovoz::bench {
+namespace {
+
+constexpr int kGridSide = 1000;  // 1,000,000 quadrilaterals
+
+const MeshFiles& Mesh() {
+  static MeshFiles* files = [] {
+    auto* mesh = new MeshFiles;
+    WriteGridMesh(kGridSide, *mesh);
+    return mesh;
+  }();
+  return *files;
+}
+
+// One component with a context on headless Mesa, shared by the GL benchmarks.
+RAVAZazidez& Component() {
+  static platform::EglSurface* surface = new platform::EglSurface(64, 64);
+  static RAVAZazidez* component = [] {
+    auto* rvx = new RAVAZazidez(*surface);
+    rvx->SetStart3D(true);
+    if (!surface->HasContext()) {
+      std::fprintf(stderr, "no EGL context\n");
+      std::abort();
+    }
+    return rvx;
+  }();
+  return *component;
+}
+
+void GeoParseNullSink(benchmark::State& state) {
+  const MeshFiles& mesh = Mesh();
+  for (auto _ : state) {
+    auto reader = platform::TextFileReader::OpenNative(mesh.geo, mesh.geo);
+    models::NullSink sink;
+    const auto summary = models::ParseGeo(reader, 1, false, sink);
+    benchmark::DoNotOptimize(summary);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * mesh.geo_bytes));
+  state.counters["quads"] = mesh.quads;
+}
+BENCHMARK(GeoParseNullSink)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+void TinyObjLoad(benchmark::State& state) {
+  const MeshFiles& mesh = Mesh();
+  for (auto _ : state) {
+    tinyobj::attrib_t attrib;
+    std::vector<tinyobj::shape_t> shapes;
+    std::vector<tinyobj::material_t> materials;
+    std::string warn, err;
+    const bool ok = tinyobj::LoadObj(&attrib, &shapes, &materials, &warn, &err, mesh.obj.c_str(),
+                                     nullptr, /*triangulate=*/false);
+    if (!ok) state.SkipWithError(err.c_str());
+    benchmark::DoNotOptimize(attrib.vertices.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * mesh.obj_bytes));
+}
+BENCHMARK(TinyObjLoad)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+void GeoLoadIntoDisplayList(benchmark::State& state) {
+  const MeshFiles& mesh = Mesh();
+  RAVAZazidez& rvx = Component();
+  for (auto _ : state) {
+    rvx.LoadGeo(mesh.geo, 1, false);
+    glFinish();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * mesh.geo_bytes));
+}
+BENCHMARK(GeoLoadIntoDisplayList)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// The recorded calls, issued straight to OpenGL with no parsing and no sink in between.
+void IssueRecordedCalls(const std::vector<models::RecordedCall>& calls) {
+  using Kind = models::RecordedCall::Kind;
+  for (const models::RecordedCall& call : calls) {
+    switch (call.kind) {
+      case Kind::kBeginList:
+        glNewList(static_cast<GLuint>(call.list), GL_COMPILE);
+        break;
+      case Kind::kEndList:
+        glEndList();
+        break;
+      case Kind::kBegin:
+        glBegin(static_cast<GLenum>(call.primitive));
+        break;
+      case Kind::kEnd:
+        glEnd();
+        break;
+      case Kind::kNormal:
+        glNormal3f(call.v[0], call.v[1], call.v[2]);
+        break;
+      case Kind::kTexCoord:
+        glTexCoord2f(call.v[0], call.v[1]);
+        break;
+      case Kind::kVertex:
+        glVertex3f(call.v[0], call.v[1], call.v[2]);
+        break;
+    }
+  }
+}
+
+void ReplayIntoDisplayList(benchmark::State& state) {
+  const MeshFiles& mesh = Mesh();
+  Component();
+  models::RecordingSink recording;
+  {
+    auto reader = platform::TextFileReader::OpenNative(mesh.geo, mesh.geo);
+    models::ParseGeo(reader, 1, false, recording);
+  }
+  for (auto _ : state) {
+    IssueRecordedCalls(recording.Calls());
+    glFinish();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * mesh.geo_bytes));
+  state.counters["calls"] = static_cast<double>(recording.Calls().size());
+}
+BENCHMARK(ReplayIntoDisplayList)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+}  // namespace
+}  // namespace vivovoz::bench
+
+BENCHMARK_MAIN();

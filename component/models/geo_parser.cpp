@@ -1,0 +1,207 @@
+#include "component/models/geo_parser.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "component/models/number_tokens.h"
+#include "component/models/unit_normal.h"
+#include "platform/exception.h"
+
+namespace vivovoz::models {
+
+namespace {
+
+// The table's size in bytes (three floats a vertex) must fit a signed 32-bit integer.
+constexpr int32_t kMaxVertexCount = 178956970;
+// Index times three floats must fit a signed 32-bit integer.
+constexpr int32_t kMaxIndexMagnitude = 715827882;
+// "0 0 0" and a line end: no complete vertex record is shorter.
+constexpr std::size_t kShortestVertexRecord = 6;
+
+// One corner as emitted: which of A, B, C, D, and its texture coordinates.
+struct Corner {
+  int which;
+  float s, t;
+};
+
+constexpr Corner kQuadFront[] = {{3, 0, 0}, {2, -1, 0}, {1, -1, -1}, {0, 0, -1}};
+constexpr Corner kQuadBack[] = {{0, -1, 0}, {1, -1, -1}, {2, 0, -1}, {3, 0, 0}};
+constexpr Corner kTriangleFront[] = {{2, 0.5f, 0}, {1, 0, -1}, {0, 1, -1}};
+constexpr Corner kTriangleBack[] = {{0, 0.5f, 0}, {1, 0, -1}, {2, 1, -1}};
+
+using Corners = std::array<const TVertex*, 4>;  // A, B, C and (for a quadrilateral) D
+
+class GeoParser {
+ public:
+  GeoParser(platform::TextFileReader& reader, bool double_sided, ModelSink& sink)
+      : reader_(reader), sink_(sink), double_sided_(double_sided) {}
+
+  GeoSummary Run(int list);
+
+  // After a failure: ends what Run left open on the sink.
+  void EndOpenCalls();
+
+ private:
+  [[noreturn]] void Fail(const std::string& message, int line) const {
+    throw platform::Exception(message, reader_.Name(), line);
+  }
+
+  float ReadCoordinate();
+  int32_t ReadVertexCount(int& line);
+  TVertex ReadVertexLine();
+  void ReadVertexTable(int32_t count, int count_line);
+  void DrawFaceLine(std::string_view line, int line_number);
+  const TVertex& TakeIndexedVertex(std::string_view& rest, int line_number) const;
+  // The normal (of A, B, C, or of C, B, A when reversed) and the corners in `order`.
+  void SendNormalAndCorners(const Corners& corners, std::span<const Corner> order, bool reversed);
+
+  platform::TextFileReader& reader_;
+  ModelSink& sink_;
+  const bool double_sided_;
+  std::vector<TVertex> vertices_;
+  bool in_list_ = false;
+  bool in_primitive_ = false;
+};
+
+float GeoParser::ReadCoordinate() {
+  const std::string_view token = reader_.ReadToken();
+  float value = 0;  // the end of the file reads as 0
+  if (token.empty()) return value;
+  const NumberStatus status = ParseReal(token, value);
+  if (status != NumberStatus::kOk) Fail(NumberErrorText(status), reader_.Line());
+  return value;
+}
+
+int32_t GeoParser::ReadVertexCount(int& line) {
+  const std::string_view token = reader_.ReadToken();
+  line = reader_.Line();
+  int32_t count = 0;
+  if (!token.empty() && ParseInteger(token, count) != NumberStatus::kOk)
+    Fail("Invalid numeric input", line);
+  reader_.SkipLine();
+  return count;
+}
+
+TVertex GeoParser::ReadVertexLine() {
+  const float x = ReadCoordinate();
+  const float y = ReadCoordinate();
+  const float z = ReadCoordinate();
+  reader_.SkipLine();
+  return {x, y, -z};
+}
+
+void GeoParser::ReadVertexTable(int32_t count, int count_line) {
+  const TVertex first = ReadVertexLine();
+  if (count > kMaxVertexCount) Fail("Integer overflow", count_line);
+  if (count < 1) Fail("Vertex count " + std::to_string(count) + " is less than 1", count_line);
+  // Sized from the count, but never beyond what the rest of the file can hold.
+  const std::size_t room = reader_.RemainingBytesBound() / kShortestVertexRecord + 1;
+  vertices_.reserve(std::min(static_cast<std::size_t>(count), room));
+  vertices_.push_back(first);
+  // Once the file has ended every further vertex reads as 0 and no face can follow, so the
+  // rest of the table would never be used.
+  for (int32_t i = 1; i < count && !reader_.AtEof(); ++i) vertices_.push_back(ReadVertexLine());
+}
+
+const TVertex& GeoParser::TakeIndexedVertex(std::string_view& rest, int line_number) const {
+  // The index text runs up to the next blank; without one it is empty.
+  std::string_view text;
+  if (const auto blank = rest.find(' '); blank != std::string_view::npos) {
+    text = rest.substr(0, blank);
+    rest.remove_prefix(blank + 1);
+  }
+  int32_t index = 0;
+  if (ParseInteger(text, index) != NumberStatus::kOk)
+    Fail("'" + std::string(text) + "' is not a valid integer value", line_number);
+  if (index > kMaxIndexMagnitude || index < -kMaxIndexMagnitude) Fail("Integer overflow", line_number);
+  if (index < 0) index = 0;
+  if (static_cast<std::size_t>(index) >= vertices_.size())
+    Fail("Vertex index " + std::to_string(index) + " is out of range (" +
+             std::to_string(vertices_.size()) + " vertices)",
+         line_number);
+  return vertices_[static_cast<std::size_t>(index)];
+}
+
+void GeoParser::SendNormalAndCorners(const Corners& corners, std::span<const Corner> order,
+                                     bool reversed) {
+  const TVertex& a = *corners[0];
+  const TVertex& b = *corners[1];
+  const TVertex& c = *corners[2];
+  TVertex n;
+  if (reversed)
+    UnitNormal(c, b, a, n);
+  else
+    UnitNormal(a, b, c, n);
+  sink_.Normal(-n.X, -n.Y, -n.Z);
+  for (const Corner& corner : order) {
+    const TVertex& v = *corners[static_cast<std::size_t>(corner.which)];
+    sink_.TexCoord(corner.s, corner.t);
+    sink_.Vertex(v.X, v.Y, v.Z);
+  }
+}
+
+void GeoParser::DrawFaceLine(std::string_view line, int line_number) {
+  const bool quad = line.front() == '4';
+  const Primitive primitive = quad ? Primitive::kQuads : Primitive::kPolygon;
+  // The face's primitive is open while its indices are read: an index error arises inside it.
+  sink_.Begin(primitive);
+  in_primitive_ = true;
+  std::string_view rest = line.size() > 2 ? line.substr(2) : std::string_view();
+  Corners corners{};
+  const std::size_t count = quad ? 4 : 3;
+  for (std::size_t i = 0; i < count; ++i) corners[i] = &TakeIndexedVertex(rest, line_number);
+  SendNormalAndCorners(corners, quad ? std::span<const Corner>(kQuadFront) : kTriangleFront, false);
+  sink_.End();
+  in_primitive_ = false;
+
+  if (!double_sided_) return;
+  sink_.Begin(primitive);
+  SendNormalAndCorners(corners, quad ? std::span<const Corner>(kQuadBack) : kTriangleBack, true);
+  sink_.End();
+}
+
+GeoSummary GeoParser::Run(int list) {
+  GeoSummary summary;
+  reader_.SkipLine();  // the title
+  int count_line = 0;
+  summary.vertex_count = ReadVertexCount(count_line);
+  ReadVertexTable(summary.vertex_count, count_line);
+
+  sink_.BeginList(list);
+  in_list_ = true;
+  while (!reader_.AtEof()) {
+    const int line_number = reader_.Line();
+    const std::string_view line = reader_.ReadLine();
+    if (line.empty() || (line.front() != '4' && line.front() != '3')) continue;
+    DrawFaceLine(line, line_number);
+    ++summary.face_lines;
+  }
+  sink_.EndList();
+  in_list_ = false;
+  return summary;
+}
+
+void GeoParser::EndOpenCalls() {
+  if (in_primitive_) sink_.End();
+  if (in_list_) sink_.EndList();
+  in_primitive_ = in_list_ = false;
+}
+
+}  // namespace
+
+GeoSummary ParseGeo(platform::TextFileReader& reader, int list, bool double_sided,
+                    ModelSink& sink) {
+  GeoParser parser(reader, double_sided, sink);
+  try {
+    return parser.Run(list);
+  } catch (...) {
+    parser.EndOpenCalls();
+    throw;
+  }
+}
+
+}  // namespace vivovoz::models

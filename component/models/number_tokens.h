@@ -1,0 +1,31 @@
+#pragma once
+// Number tokens of the model files, read as the run-time library reads them and independent of
+// the process locale: an integer is decimal with an optional sign; a real has an optional sign,
+// digits with an optional '.' and fraction, and an optional exponent ("1", "-2.5", ".5", "3e-2").
+// The whole token must be the number.
+
+#include <cstdint>
+#include <string_view>
+
+namespace vivovoz::models {
+
+enum class NumberStatus {
+  kOk,
+  kInvalid,   // not a number of the required form
+  kOverflow,  // a real beyond the range of a 32-bit float
+};
+
+/// Parses `token` as a signed 32-bit decimal integer into `value`. kInvalid for an empty token,
+/// any other character, or a value outside the 32-bit range; `value` is then unchanged.
+NumberStatus ParseInteger(std::string_view token, int32_t& value);
+
+/// Parses `token` as a real into the nearest float `value`. Too small magnitudes become 0;
+/// kOverflow when the nearest float is infinite; kInvalid for anything not a real ("inf",
+/// "nan", "1e", "0x1", "" included). `value` is unchanged unless kOk.
+NumberStatus ParseReal(std::string_view token, float& value);
+
+/// The run-time library's text for a failed number: "Invalid numeric input" or
+/// "Floating point overflow". Not for kOk.
+const char* NumberErrorText(NumberStatus status);
+
+}  // namespace vivovoz::models

@@ -1,0 +1,14 @@
+#pragma once
+// Writing an RGB picture as a PNG file (for headless renders and screenshots).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// Writes width x height RGB bytes (top row first, no row padding) to `path` as an 8-bit RGB
+/// PNG. Returns false when the file cannot be written or the sizes do not match the data.
+bool WritePngRGB(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb);
+
+}  // namespace platform

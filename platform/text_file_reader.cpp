@@ -1,0 +1,230 @@
+#include "platform/text_file_reader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+#include "platform/drive_mapping.h"
+#include "platform/exception.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+constexpr unsigned char kEndOfFileMark = 26;
+
+std::string IoErrorText(int error_number) { return "I/O error " + std::to_string(error_number); }
+
+bool IsFolder(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string ParentFolder(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// The run-time library's text for a failed open of `path` with `error_number`.
+std::string OpenErrorText(int error_number, const std::string& path) {
+  switch (error_number) {
+    case ENOENT:
+      return IsFolder(ParentFolder(path)) ? "File not found" : "Invalid filename";
+    case ENOTDIR:
+      return "Invalid filename";
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+      return "File access denied";
+    case EMFILE:
+    case ENFILE:
+      return "Too many open files";
+    default:
+      return IoErrorText(error_number);
+  }
+}
+
+}  // namespace
+
+TextFileReader TextFileReader::Open(const std::string& program_name) {
+  return OpenNative(NativePath(program_name), program_name);
+}
+
+TextFileReader TextFileReader::OpenNative(const std::string& native_path, const std::string& name) {
+  const int fd = ::open(native_path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw Exception(OpenErrorText(errno, native_path), name);
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    const int error_number = errno;
+    ::close(fd);
+    throw Exception(IoErrorText(error_number), name);
+  }
+  if (S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    throw Exception("File access denied", name);
+  }
+  const std::size_t size = S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : SIZE_MAX;
+  return TextFileReader(fd, name, size);
+}
+
+TextFileReader TextFileReader::FromMemory(std::string_view bytes, std::string name) {
+  return TextFileReader(bytes, std::move(name));
+}
+
+TextFileReader::TextFileReader(int fd, std::string name, std::size_t file_size)
+    : name_(std::move(name)),
+      fd_(fd),
+      buffer_(new char[kBlockSize]),
+      capacity_(kBlockSize),
+      cur_(buffer_.get()),
+      end_(buffer_.get()),
+      file_size_(file_size) {}
+
+TextFileReader::TextFileReader(std::string_view bytes, std::string name)
+    : name_(std::move(name)),
+      cur_(bytes.data()),
+      end_(bytes.data() + bytes.size()),
+      file_size_(bytes.size()),
+      bytes_loaded_(bytes.size()) {}
+
+TextFileReader::TextFileReader(TextFileReader&& other) noexcept { *this = std::move(other); }
+
+TextFileReader& TextFileReader::operator=(TextFileReader&& other) noexcept {
+  if (this == &other) return *this;
+  Close();
+  name_ = std::move(other.name_);
+  fd_ = std::exchange(other.fd_, -1);
+  buffer_ = std::move(other.buffer_);
+  capacity_ = other.capacity_;
+  cur_ = std::exchange(other.cur_, nullptr);
+  end_ = std::exchange(other.end_, nullptr);
+  file_size_ = other.file_size_;
+  bytes_loaded_ = other.bytes_loaded_;
+  line_ = other.line_;
+  return *this;
+}
+
+TextFileReader::~TextFileReader() { Close(); }
+
+void TextFileReader::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+bool TextFileReader::Refill() {
+  if (fd_ < 0) return false;
+  const std::size_t kept = static_cast<std::size_t>(end_ - cur_);
+  // Keep at least half a buffer free, so a long line costs amortised linear time.
+  if (kept > capacity_ / 2) {
+    std::unique_ptr<char[]> larger(new char[capacity_ * 2]);
+    std::memcpy(larger.get(), cur_, kept);
+    buffer_ = std::move(larger);
+    capacity_ *= 2;
+  } else if (kept > 0) {
+    std::memmove(buffer_.get(), cur_, kept);
+  }
+  char* write_at = buffer_.get() + kept;
+  cur_ = buffer_.get();
+  end_ = write_at;
+
+  ssize_t got;
+  do {
+    got = ::read(fd_, write_at, capacity_ - kept);
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) throw Exception(IoErrorText(errno), name_, line_);
+  if (got == 0) {
+    Close();  // nothing more will come; later calls need no system call
+    return false;
+  }
+  end_ += got;
+  bytes_loaded_ += static_cast<std::size_t>(got);
+  return true;
+}
+
+void TextFileReader::ConsumeLineEnd() {
+  ++line_;
+  const char c = *cur_++;
+  if (c == '\r' && (cur_ < end_ || Refill()) && *cur_ == '\n') ++cur_;
+}
+
+bool TextFileReader::SkipBlanks() {
+  for (;;) {
+    if (cur_ == end_ && !Refill()) return false;
+    const auto c = static_cast<unsigned char>(*cur_);
+    if (c > ' ') return true;
+    if (c == kEndOfFileMark) return false;
+    if (c == '\r' || c == '\n')
+      ConsumeLineEnd();
+    else
+      ++cur_;
+  }
+}
+
+bool TextFileReader::AtEof() {
+  if (cur_ == end_ && !Refill()) return true;
+  return static_cast<unsigned char>(*cur_) == kEndOfFileMark;
+}
+
+std::string_view TextFileReader::ReadToken() {
+  if (!SkipBlanks()) return {};
+  std::size_t n = 0;
+  for (;;) {
+    while (cur_ + n < end_ && static_cast<unsigned char>(cur_[n]) > ' ') ++n;
+    if (cur_ + n < end_ || !Refill()) break;
+  }
+  const std::string_view token(cur_, n);
+  cur_ += n;
+  return token;
+}
+
+std::string_view TextFileReader::ReadLine() {
+  std::size_t n = 0;
+  for (;;) {
+    while (cur_ + n < end_) {
+      const char c = cur_[n];
+      if (c == '\r' || c == '\n' || static_cast<unsigned char>(c) == kEndOfFileMark) break;
+      ++n;
+    }
+    // A CR at the end of the buffer needs the next byte to know whether an LF belongs to it;
+    // refilling here keeps the line's bytes in place for the view returned below.
+    const bool need_more = cur_ + n == end_ || (cur_[n] == '\r' && cur_ + n + 1 == end_);
+    if (!need_more || !Refill()) break;
+  }
+  const std::string_view line(cur_, n);
+  const char* p = cur_ + n;
+  if (p < end_ && (*p == '\r' || *p == '\n')) {
+    ++line_;
+    if (*p++ == '\r' && p < end_ && *p == '\n') ++p;
+  }
+  cur_ = p;
+  return line;
+}
+
+void TextFileReader::SkipLine() {
+  for (;;) {
+    if (cur_ == end_ && !Refill()) return;
+    const char c = *cur_;
+    if (c == '\r' || c == '\n') {
+      ConsumeLineEnd();
+      return;
+    }
+    if (static_cast<unsigned char>(c) == kEndOfFileMark) return;
+    ++cur_;
+  }
+}
+
+std::size_t TextFileReader::RemainingBytesBound() const {
+  if (file_size_ == SIZE_MAX) return SIZE_MAX;
+  const std::size_t consumed = bytes_loaded_ - static_cast<std::size_t>(end_ - cur_);
+  return consumed < file_size_ ? file_size_ - consumed : 0;
+}
+
+}  // namespace platform

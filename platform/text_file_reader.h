@@ -1,0 +1,95 @@
+#pragma once
+// A text file read the way the platform's run-time library reads text files, for the model
+// loaders:
+//   - a line ends at a carriage return, and a line feed right after it belongs to the same line
+//     end; a line feed on its own also ends a line (so CRLF, CR-only and LF-only files read alike);
+//   - byte 26 (Ctrl-Z) ends the file wherever it stands and is never passed;
+//   - a number token is sought across line ends: every byte at or below the space code before
+//     it is skipped, and the token is the run of bytes above the space code that follows;
+//   - at the end of the file a sought token is empty (the caller reads it as 0).
+// The file is read in large blocks through a cursor; tokens and lines are handed out as views
+// into the block buffer. It only reads: number conversion is the caller's business.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class TextFileReader {
+ public:
+  /// Opens the program's file name `program_name` (mapped through NativePath) for reading.
+  /// Throws platform::Exception with File() = program_name and Line() = 0 when it cannot be
+  /// opened: "File not found" (no such file in an existing folder), "Invalid filename" (a folder
+  /// of the path does not exist), "File access denied" (refused, or a folder), "Too many open
+  /// files", or "I/O error %d" with errno for anything else.
+  static TextFileReader Open(const std::string& program_name);
+
+  /// As Open, for a path that is already native (used unchanged); `name` is the file name the
+  /// errors carry.
+  static TextFileReader OpenNative(const std::string& native_path, const std::string& name);
+
+  /// Reads `bytes` as the whole content of a file called `name`. The bytes are not copied and
+  /// must outlive the reader. Never fails.
+  static TextFileReader FromMemory(std::string_view bytes, std::string name);
+
+  TextFileReader(TextFileReader&& other) noexcept;
+  TextFileReader& operator=(TextFileReader&& other) noexcept;
+  TextFileReader(const TextFileReader&) = delete;
+  TextFileReader& operator=(const TextFileReader&) = delete;
+  /// Closes the file.
+  ~TextFileReader();
+
+  /// The file name errors carry.
+  const std::string& Name() const { return name_; }
+
+  /// 1-based number of the line the cursor is on.
+  int Line() const { return line_; }
+
+  /// True at the end of the data or at a byte 26.
+  bool AtEof();
+
+  /// Skips bytes at or below the space code (line ends included), then returns the run of bytes
+  /// above the space code. Empty at the end of the file. The view stays valid until the next
+  /// call on this reader.
+  std::string_view ReadToken();
+
+  /// Returns the rest of the current line without its line end and moves past the line end.
+  /// Empty at the end of the file; stops before a byte 26. Valid until the next call.
+  std::string_view ReadLine();
+
+  /// Skips the rest of the current line and its line end.
+  void SkipLine();
+
+  /// At most this many bytes are left to read (exact for regular files and memory, the largest
+  /// size_t when the size is unknown). Lets callers bound what they allocate from a count.
+  std::size_t RemainingBytesBound() const;
+
+  // Read failures after opening throw platform::Exception("I/O error %d", Name(), Line()).
+
+ private:
+  TextFileReader(int fd, std::string name, std::size_t file_size);
+  TextFileReader(std::string_view bytes, std::string name);
+
+  // Moves the unread bytes [cur_, end_) to the front of the buffer and reads more after them.
+  // False when no byte was added (end of data). Views handed out before are invalidated.
+  bool Refill();
+  // At a CR or LF: passes the line end (CR, CR LF or LF) and counts the line.
+  void ConsumeLineEnd();
+  // Skips bytes at or below the space code; false at the end of the file.
+  bool SkipBlanks();
+  void Close();
+
+  std::string name_;
+  int fd_ = -1;                      // -1 for memory content and after the end of the file
+  std::unique_ptr<char[]> buffer_;   // file mode only
+  std::size_t capacity_ = 0;
+  const char* cur_ = nullptr;
+  const char* end_ = nullptr;
+  std::size_t file_size_ = 0;        // SIZE_MAX when unknown
+  std::size_t bytes_loaded_ = 0;     // bytes read into the buffer so far
+  int line_ = 1;
+};
+
+}  // namespace platform

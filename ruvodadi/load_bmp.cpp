@@ -1,0 +1,52 @@
+// LoadBMP: decoded pictures kept by file name for the life of the process.
+//
+// The callers keep the records they get and never release them, and they ask again for the
+// same names (a viewer loads an item's picture each time its page comes back). One record per
+// name, handed out again on every later call, keeps memory bounded by the number of distinct
+// names while every record ever returned stays valid.
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ruvodadi/RUVODadi.h"
+#include "ruvodadi/bmp_file.h"
+
+namespace {
+
+struct CachedPicture {
+  TLoadedBMP record{0, 0, nullptr};
+  std::vector<uint8_t> pixels;
+};
+
+std::mutex g_cache_mutex;
+std::unordered_map<std::string, std::unique_ptr<CachedPicture>>& Cache() {
+  static auto* cache = new std::unordered_map<std::string, std::unique_ptr<CachedPicture>>;
+  return *cache;  // never destroyed: records must outlive every caller, static ones included
+}
+
+// Fills `entry` from the file when it can be read; leaves it empty otherwise.
+void Fill(CachedPicture& entry, const std::string& name) {
+  ruvodadi::DecodedBmp decoded = ruvodadi::ReadBmpFile(name);
+  if (!decoded.ok()) return;
+  entry.pixels = std::move(decoded.pixels);
+  entry.record = {decoded.width, decoded.height, entry.pixels.data()};
+}
+
+}  // namespace
+
+extern "C" const TLoadedBMP* LoadBMP(const char* file_name) {
+  static const TLoadedBMP kNothing{0, 0, nullptr};
+  if (file_name == nullptr) return &kNothing;
+  try {
+    std::lock_guard<std::mutex> lock(g_cache_mutex);
+    std::unique_ptr<CachedPicture>& entry = Cache()[file_name];
+    if (!entry) entry = std::make_unique<CachedPicture>();
+    if (entry->record.Pixels == nullptr) Fill(*entry, file_name);  // new, or failed before
+    return &entry->record;
+  } catch (...) {  // out of memory: no exception may leave a C interface
+    return &kNothing;
+  }
+}

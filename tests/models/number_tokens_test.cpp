@@ -1,0 +1,58 @@
+// Number tokens: the forms accepted, what is rejected, overflow.
+
+#include "component/models/number_tokens.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace vivovoz::models {
+namespace {
+
+TEST(NumberTokensTest, IntegersAreDecimalWithOptionalSignAndFit32Bits) {
+  const std::pair<const char*, int32_t> good[] = {
+      {"0", 0}, {"12", 12}, {"-7", -7}, {"+7", 7}, {"007", 7}, {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1}};
+  for (const auto& [text, expected] : good) {
+    int32_t value = 99;
+    EXPECT_EQ(ParseInteger(text, value), NumberStatus::kOk) << text;
+    EXPECT_EQ(value, expected) << text;
+  }
+  for (const char* text : {"", "+", "-", "+-1", "-+1", "1.0", "12a", "1e3", "0x10", "$10", " 1",
+                           "\t1", "2147483648", "-2147483649", "99999999999"}) {
+    int32_t value = 99;
+    EXPECT_EQ(ParseInteger(text, value), NumberStatus::kInvalid) << '"' << text << '"';
+    EXPECT_EQ(value, 99) << text;
+  }
+}
+
+TEST(NumberTokensTest, RealsTakeSignFractionAndExponent) {
+  const std::pair<const char*, float> good[] = {
+      {"1", 1},      {"-2.5", -2.5f}, {"+2", 2},        {".5", 0.5f},  {"5.", 5},
+      {"1e3", 1000}, {"1.5E+3", 1500}, {"-3e-2", -0.03f}, {"0.1", 0.1f}, {"1e-50", 0}};
+  for (const auto& [text, expected] : good) {
+    float value = 99;
+    EXPECT_EQ(ParseReal(text, value), NumberStatus::kOk) << text;
+    EXPECT_EQ(value, expected) << text;
+  }
+  float zero = 1;
+  ASSERT_EQ(ParseReal("-0", zero), NumberStatus::kOk);
+  EXPECT_TRUE(std::signbit(zero));
+
+  for (const char* text : {"", "-", "+", ".", "+-1", "inf", "-inf", "nan", "1e", "1,5", "0x1p3",
+                           "1.2.3", "1 ", "e5", "--1"}) {
+    float value = 99;
+    EXPECT_EQ(ParseReal(text, value), NumberStatus::kInvalid) << '"' << text << '"';
+    EXPECT_EQ(value, 99) << text;
+  }
+  for (const char* text : {"1e39", "-1e39", "3.5e38", "1e400"}) {
+    float value = 99;
+    EXPECT_EQ(ParseReal(text, value), NumberStatus::kOverflow) << text;
+    EXPECT_EQ(value, 99) << text;
+  }
+  EXPECT_STREQ(NumberErrorText(NumberStatus::kInvalid), "Invalid numeric input");
+  EXPECT_STREQ(NumberErrorText(NumberStatus::kOverflow), "Floating point overflow");
+}
+
+}  // namespace
+}  // namespace vivovoz::models

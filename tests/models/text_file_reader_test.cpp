@@ -1,0 +1,201 @@
+// The text reader: line ends, Ctrl-Z, tokens across lines, block boundaries, open errors.
+
+#include "platform/text_file_reader.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/drive_mapping.h"
+#include "platform/exception.h"
+#include "tests/support/temp_dir.h"
+
+namespace platform {
+namespace {
+
+using vivovoz::testing::TempDir;
+
+std::string Join(const std::vector<std::string>& lines, const std::string& line_end) {
+  std::string text;
+  for (const auto& line : lines) text += line + line_end;
+  return text;
+}
+
+// Runs a fixed mix of every reading operation and logs each result with the line after it.
+std::vector<std::string> Drive(TextFileReader& reader, int steps) {
+  std::vector<std::string> log;
+  for (int i = 0; i < steps; ++i) {
+    std::string entry;
+    switch (i % 5) {
+      case 0:
+      case 1:
+        entry = "token[" + std::string(reader.ReadToken()) + "]";
+        break;
+      case 2:
+        reader.SkipLine();
+        entry = "skip";
+        break;
+      case 3:
+        entry = "line[" + std::string(reader.ReadLine()) + "]";
+        break;
+      case 4:
+        entry = reader.AtEof() ? "eof" : "more";
+        break;
+    }
+    log.push_back(entry + "@" + std::to_string(reader.Line()));
+  }
+  return log;
+}
+
+TEST(TextFileReaderTest, CrCrLfAndLfLineEndsReadAlike) {
+  const std::vector<std::string> lines = {"title line", "  12 -3.5 rest", "", "x y z", "last"};
+  const std::vector<std::string> expected = {
+      "token[title]@1", "token[line]@1", "skip@2", "line[  12 -3.5 rest]@3", "more@3",
+      "token[x]@4",     "token[y]@4",    "skip@5", "line[last]@6",           "eof@6",
+      "token[]@6",      "token[]@6",     "skip@6", "line[]@6",               "eof@6"};
+  for (const char* line_end : {"\r", "\r\n", "\n"}) {
+    const std::string text = Join(lines, line_end);
+    auto reader = TextFileReader::FromMemory(text, "t");
+    EXPECT_EQ(Drive(reader, 15), expected) << "line end " << int(line_end[0]) << int(line_end[1]);
+  }
+}
+
+TEST(TextFileReaderTest, TokensAreSoughtAcrossLineEndsAndBlanks) {
+  auto reader = TextFileReader::FromMemory("\r\n\t \r\n  \x01\x7f 12\t-4\n\n\r\n", "t");
+  EXPECT_EQ(reader.ReadToken(), "\x7f");
+  EXPECT_EQ(reader.Line(), 3);
+  EXPECT_EQ(reader.ReadToken(), "12");
+  EXPECT_EQ(reader.ReadToken(), "-4");
+  EXPECT_FALSE(reader.AtEof());  // the blank lines are still to come
+  EXPECT_EQ(reader.ReadToken(), "");
+  EXPECT_TRUE(reader.AtEof());
+  EXPECT_EQ(reader.Line(), 6);
+}
+
+TEST(TextFileReaderTest, CtrlZEndsTheFileWhereverItStands) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"1 2\x1a 3 4\r\n", {"token[1]@1", "token[2]@1", "skip@1", "line[]@1", "eof@1"}},
+      {"ab\x1a\r\ncd", {"token[ab]@1", "token[]@1", "skip@1", "line[]@1", "eof@1"}},
+      {"\r\n\x1a", {"token[]@2", "token[]@2", "skip@2", "line[]@2", "eof@2"}},
+      {"1 2 3 \x1a", {"token[1]@1", "token[2]@1", "skip@1", "line[]@1", "eof@1"}},
+  };
+  for (const Case& c : cases) {
+    auto reader = TextFileReader::FromMemory(c.text, "t");
+    EXPECT_EQ(Drive(reader, 5), c.expected) << c.text;
+  }
+  auto reader = TextFileReader::FromMemory("face line\x1a more", "t");
+  EXPECT_EQ(reader.ReadLine(), "face line");
+  EXPECT_TRUE(reader.AtEof());
+}
+
+TEST(TextFileReaderTest, FileInBlocksReadsLikeTheSameBytesInMemory) {
+  // Random tokens, blanks and line ends of every kind, a line longer than a block, and a CR LF
+  // split across the first block boundary.
+  constexpr std::size_t kBlock = std::size_t{1} << 20;
+  std::mt19937 random(7);
+  const std::string pieces[] = {"12", "-3.5e2", " ", "\t", "\r", "\n", "\r\n", "4 0 1 2 3 ", "x"};
+  std::string text;
+  while (text.size() < 3 * kBlock) {
+    text += pieces[random() % std::size(pieces)];
+    if (text.size() > kBlock + 100 && text.size() < kBlock + 200) text += std::string(kBlock + 5, 'a');
+  }
+  text[kBlock - 1] = '\r';
+  text[kBlock] = '\n';
+
+  TempDir dir;
+  const std::string path = dir.Write("big.txt", text);
+  auto from_file = TextFileReader::OpenNative(path, "big.txt");
+  auto from_memory = TextFileReader::FromMemory(text, "big.txt");
+  const int steps = 400000;
+  const auto file_log = Drive(from_file, steps);
+  const auto memory_log = Drive(from_memory, steps);
+  ASSERT_EQ(file_log.size(), memory_log.size());
+  for (std::size_t i = 0; i < file_log.size(); ++i) ASSERT_EQ(file_log[i], memory_log[i]) << "step " << i;
+  EXPECT_EQ(file_log.back(), memory_log.back());
+  EXPECT_TRUE(from_file.AtEof()) << "the drive should reach the end of the file";
+}
+
+TEST(TextFileReaderTest, OpenFailuresCarryTheRunTimeLibraryTexts) {
+  TempDir dir;
+  const std::string file = dir.Write("model.geo", "x");
+  std::filesystem::create_symlink("loop", dir.Path() + "/loop");
+  struct Case {
+    std::string path;
+    std::string message;
+  };
+  const Case cases[] = {
+      {dir.Path() + "/missing.geo", "File not found"},
+      {dir.Path() + "/no-folder/model.geo", "Invalid filename"},
+      {file + "/model.geo", "Invalid filename"},
+      {dir.Path(), "File access denied"},
+      {dir.Path() + "/loop", "I/O error 40"},
+  };
+  for (const Case& c : cases) {
+    try {
+      TextFileReader::OpenNative(c.path, "name as given");
+      ADD_FAILURE() << c.path << " opened";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), c.message) << c.path;
+      EXPECT_EQ(e.File(), "name as given");
+      EXPECT_EQ(e.Line(), 0);
+    }
+  }
+}
+
+TEST(TextFileReaderTest, UnreadableFileIsAccessDenied) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  TempDir dir;
+  const std::string file = dir.Write("secret.geo", "x");
+  std::filesystem::permissions(file, std::filesystem::perms::none);
+  try {
+    TextFileReader::OpenNative(file, "secret.geo");
+    ADD_FAILURE() << "opened";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "File access denied");
+  }
+}
+
+TEST(TextFileReaderTest, NoFreeFileHandleIsTooManyOpenFiles) {
+  TempDir dir;
+  const std::string file = dir.Write("model.geo", "x");
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  const int lowest_free = ::dup(0);
+  ASSERT_GE(lowest_free, 0);
+  ::close(lowest_free);
+  rlimit tight = saved;
+  tight.rlim_cur = static_cast<rlim_t>(lowest_free);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+  std::string message = "opened";
+  try {
+    TextFileReader::OpenNative(file, "model.geo");
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+  } catch (const Exception& e) {
+    ::setrlimit(RLIMIT_NOFILE, &saved);  // first: the sanitizers' checks may need a handle
+    message = e.Message();
+  }
+  EXPECT_EQ(message, "Too many open files");
+}
+
+TEST(TextFileReaderTest, OpenMapsProgramNamesThroughTheDriveC) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.Path() + "/objects/models");
+  dir.Write("objects/models/Walls.geo", "Walls\r\n");
+  SetDataRootForTesting(dir.Path());
+  auto reader = TextFileReader::Open("c:\\objects\\models\\walls.GEO");
+  SetDataRootForTesting("");
+  EXPECT_EQ(reader.Name(), "c:\\objects\\models\\walls.GEO");
+  EXPECT_EQ(reader.ReadLine(), "Walls");
+}
+
+}  // namespace
+}  // namespace platform

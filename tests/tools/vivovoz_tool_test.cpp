@@ -1,0 +1,143 @@
+// `vivovoz check` and `vivovoz dump`, run as the user runs them.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct ToolRun {
+  int exit_code = -1;
+  Lines out;
+  Lines err;
+};
+
+Lines ReadLines(const std::string& path) {
+  std::ifstream in(path);
+  Lines lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+class VivovozToolTest : public ::testing::Test {
+ protected:
+  // Runs the tool in the temporary folder with `args`.
+  ToolRun Run(const Lines& args) {
+    std::string command = "cd " + Quoted(dir.Path()) + " && " + Quoted(VIVOVOZ_TOOL);
+    for (const auto& arg : args) command += " " + Quoted(arg);
+    command += " > out.txt 2> err.txt";
+    const int status = std::system(command.c_str());
+    ToolRun run;
+    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadLines(dir.Path() + "/out.txt");
+    run.err = ReadLines(dir.Path() + "/err.txt");
+    return run;
+  }
+
+  vivovoz::testing::TempDir dir;
+};
+
+const char kSquare[] = "Square\r\n4\r\n0 0 0\r\n1 0 0\r\n1 1 0\r\n0 1 0\r\n4 0 1 2 3 \r\n";
+
+const Lines kSquareFront = {
+    "glNewList 1 GL_COMPILE", "glBegin GL_QUADS", "glNormal3f -0 -0 -1",
+    "glTexCoord2f 0 0",  "glVertex3f 0 1 -0", "glTexCoord2f -1 0", "glVertex3f 1 1 -0",
+    "glTexCoord2f -1 -1", "glVertex3f 1 0 -0", "glTexCoord2f 0 -1", "glVertex3f 0 0 -0", "glEnd"};
+const Lines kSquareBack = {
+    "glBegin GL_QUADS", "glNormal3f -0 0 1",
+    "glTexCoord2f -1 0", "glVertex3f 0 0 -0", "glTexCoord2f -1 -1", "glVertex3f 1 0 -0",
+    "glTexCoord2f 0 -1", "glVertex3f 1 1 -0", "glTexCoord2f 0 0",  "glVertex3f 0 1 -0", "glEnd"};
+
+Lines Concat(Lines a, const Lines& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST_F(VivovozToolTest, DumpPrintsEveryCallOfTheSevenLineSquare) {
+  dir.Write("square.geo", kSquare);
+  const ToolRun single = Run({"dump", "square.geo"});
+  EXPECT_EQ(single.exit_code, 0);
+  EXPECT_EQ(single.out, Concat(kSquareFront, {"glEndList"}));
+  EXPECT_TRUE(single.err.empty());
+
+  const ToolRun both = Run({"dump", "--double-sided", "--list", "1", "square.geo"});
+  EXPECT_EQ(both.exit_code, 0);
+  EXPECT_EQ(both.out, Concat(Concat(kSquareFront, kSquareBack), {"glEndList"}));
+}
+
+TEST_F(VivovozToolTest, DumpOfABadFileEndsWithTheCleanUpAndTheError) {
+  dir.Write("tabs.geo", std::string(kSquare) + "4\t0\t1\t2\t3\r\n");
+  const ToolRun run = Run({"dump", "--list", "9", "tabs.geo"});
+  EXPECT_EQ(run.exit_code, 1);
+  Lines expected = Concat(kSquareFront, {"glBegin GL_QUADS", "glEnd", "glEndList",
+                                         "error: '' is not a valid integer value"});
+  expected[0] = "glNewList 9 GL_COMPILE";
+  EXPECT_EQ(run.out, expected);
+  EXPECT_EQ(run.err, Lines{"tabs.geo:8: '' is not a valid integer value"});
+}
+
+TEST_F(VivovozToolTest, DumpOfAMissingRawShowsTheEmptyListThenTheError) {
+  const ToolRun run = Run({"dump", "candle.raw"});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.out, (Lines{"glNewList 1 GL_COMPILE", "glBegin GL_TRIANGLES", "glEnd", "glEndList",
+                            "error: File not found"}));
+  EXPECT_EQ(run.err, Lines{"candle.raw: File not found"});
+}
+
+TEST_F(VivovozToolTest, CheckReportsEachFileAndFailsIfAnyIsBad) {
+  dir.Write("square.geo", kSquare);
+  dir.Write("two.RAW", "0 0 0\r\n1 0 0\r\n0 1 0\r\n1 2 3\r\n2 2 3\r\n1 3 3\r\n");
+  dir.Write("bad.raw", "0 0 0\r\n1 0,5 0\r\n0 1 0\r\n");
+  dir.Write("count.geo", "Title\r\nfour\r\n");
+  EXPECT_EQ(Run({"check", "square.geo", "two.RAW"}).out,
+            (Lines{"square.geo: ok, 4 vertices, 1 faces", "two.RAW: ok, 6 vertices, 2 faces"}));
+  EXPECT_EQ(Run({"check", "square.geo", "two.RAW"}).exit_code, 0);
+  const ToolRun run = Run({"check", "square.geo", "bad.raw", "count.geo", "no/such.geo"});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.out, (Lines{"square.geo: ok, 4 vertices, 1 faces", "bad.raw:2: Invalid numeric input",
+                            "count.geo:2: Invalid numeric input", "no/such.geo: Invalid filename"}));
+}
+
+TEST_F(VivovozToolTest, BadUsageExitsWithTwoAndHelpWithZero) {
+  dir.Write("square.geo", kSquare);
+  const Lines bad_usages[] = {{},
+                              {"frobnicate"},
+                              {"check"},
+                              {"check", "--strict", "square.geo"},
+                              {"check", "square.geo", "picture.png"},
+                              {"dump"},
+                              {"dump", "square.geo", "square.geo"},
+                              {"dump", "--list", "one", "square.geo"},
+                              {"dump", "--list"},
+                              {"dump", "--sideways", "square.geo"},
+                              {"dump", "notes.txt"}};
+  for (const Lines& args : bad_usages) {
+    const ToolRun run = Run(args);
+    EXPECT_EQ(run.exit_code, 2) << (args.empty() ? "" : args.back());
+    EXPECT_TRUE(run.out.empty()) << (args.empty() ? "" : args.back());
+    EXPECT_FALSE(run.err.empty());
+  }
+  for (const Lines& args : {Lines{"--help"}, Lines{"check", "--help"}, Lines{"dump", "--help"}}) {
+    const ToolRun run = Run(args);
+    EXPECT_EQ(run.exit_code, 0) << args[0];
+    ASSERT_FALSE(run.out.empty());
+    EXPECT_EQ(run.out[0].rfind("Usage: vivovoz", 0), 0u) << run.out[0];
+  }
+}
+
+}  // namespace

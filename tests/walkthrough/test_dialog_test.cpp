@@ -1,0 +1,141 @@
+// The test dialog's rules, driven through its widgets (Qt, off-screen platform).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <climits>
+
+#include "platform/message_box.h"
+#include "walkthrough/Texture.h"
+#include "walkthrough/walk_main_form.h"
+
+namespace walkthrough {
+namespace {
+
+class TestDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetErrorReportHandler([this](const std::string& text) { reports.push_back(text); });
+    form1.SetTestDialog(&form2);
+    form1.Test1Click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form2));
+    QApplication::setActiveWindow(&form2);
+  }
+  void TearDown() override { platform::SetErrorReportHandler({}); }
+
+  QString Text(int edit) const { return form2.Edit[static_cast<size_t>(edit)]->text(); }
+  void Focus(int edit) {
+    form2.Edit[static_cast<size_t>(edit)]->setFocus();
+    QApplication::processEvents();
+  }
+
+  TForm1 form1;
+  TForm2 form2{form1};
+  std::vector<std::string> reports;
+};
+
+TEST_F(TestDialogTest, OpensShowingZeroInTheSevenEdits) {
+  for (int i = 1; i <= 7; ++i) EXPECT_EQ(Text(i), "0") << "Edit" << i;
+  EXPECT_EQ(Text(8), "");
+}
+
+TEST_F(TestDialogTest, LeavingAnEditConvertsInOrderUpToTheFirstFaultyOne) {
+  form2.Edit[1]->setText("1.5");
+  form2.Edit[2]->setText("x");
+  form2.Edit[3]->setText("3");
+  form2.Edit[7]->setText("12");
+  Focus(1);
+  Focus(12);  // another control of the dialog
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0], "'x' is not a valid floating point value");
+  EXPECT_EQ(form1.TestPoint1.X, 1.5f);
+  EXPECT_EQ(form1.TestPoint1.Y, 0.0f);
+  EXPECT_EQ(form1.TestPoint2.X, 0.0f);
+  EXPECT_EQ(form1.TestIndex, 0);
+
+  form2.Edit[2]->setText("-2");
+  Focus(2);
+  Focus(7);
+  EXPECT_EQ(reports.size(), 1u);
+  EXPECT_EQ(form1.TestPoint1.Y, -2.0f);
+  EXPECT_EQ(form1.TestPoint2.X, 3.0f);
+  EXPECT_EQ(form1.TestIndex, 12);
+}
+
+TEST_F(TestDialogTest, EmptyEditReportsTheEmptyText) {
+  form2.Edit[1]->setText("");
+  Focus(1);
+  Focus(2);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0], "'' is not a valid floating point value");
+  form2.Edit[1]->setText("0");
+  form2.Edit[7]->setText("1.5");
+  Focus(12);
+  EXPECT_EQ(reports.back(), "'1.5' is not a valid integer value");
+}
+
+TEST_F(TestDialogTest, UpDownStepsOnlyWhenItsPositionMoves) {
+  form2.UpDown1->Press(platform::UpDown::Button::Down);  // at 0: nothing
+  EXPECT_EQ(form1.TestIndex, 0);
+  EXPECT_EQ(Text(7), "0");
+  for (int i = 0; i < 105; ++i) form2.UpDown1->Press(platform::UpDown::Button::Up);
+  EXPECT_EQ(form2.UpDown1->Position(), 100);
+  EXPECT_EQ(form1.TestIndex, 100);
+  EXPECT_EQ(Text(7), "100");
+  form2.UpDown1->Press(platform::UpDown::Button::Down);
+  EXPECT_EQ(form1.TestIndex, 99);
+}
+
+TEST_F(TestDialogTest, ArrowsStepTheIndexFromAnyEdit) {
+  for (int edit : {1, 4, 7, 16}) {
+    Focus(edit);
+    QTest::keyClick(form2.Edit[static_cast<size_t>(edit)], Qt::Key_Right);
+  }
+  EXPECT_EQ(form1.TestIndex, 4);
+  Focus(5);
+  QTest::keyClick(form2.Edit[5], Qt::Key_Left);
+  EXPECT_EQ(form1.TestIndex, 3);
+  EXPECT_EQ(Text(7), "3");
+}
+
+TEST_F(TestDialogTest, AnyKeyFirstRewritesEdit7WithTheIndex) {
+  Focus(7);
+  form1.TestIndex = 4;
+  form2.Edit[7]->setText("");
+  QTest::keyClick(form2.Edit[7], Qt::Key_5);
+  EXPECT_EQ(Text(7), "45");  // rewritten to "4", then the typed digit goes in
+  EXPECT_EQ(form1.TestIndex, 4);
+}
+
+TEST_F(TestDialogTest, IndexStepPastTheTopReportsOverflowAndWraps) {
+  Focus(3);
+  form1.TestIndex = INT_MAX;
+  QTest::keyClick(form2.Edit[3], Qt::Key_Right);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0], "Integer overflow");
+  EXPECT_EQ(form1.TestIndex, INT_MIN);
+  EXPECT_EQ(Text(7), "0");  // not refreshed by the failed step
+}
+
+TEST_F(TestDialogTest, F12FillsThePointsFromZeroTwoAndMinusTwo) {
+  Focus(1);
+  QTest::keyClick(form2.Edit[1], Qt::Key_F12);
+  const float values[] = {form1.TestPoint1.X, form1.TestPoint1.Y, form1.TestPoint2.X,
+                          form1.TestPoint2.Y, form1.TestPoint3.X, form1.TestPoint3.Y};
+  for (int i = 1; i <= 6; ++i) {
+    EXPECT_TRUE(Text(i) == "0" || Text(i) == "2" || Text(i) == "-2") << Text(i).toStdString();
+    EXPECT_EQ(Text(i).toFloat(), values[i - 1]);
+  }
+  EXPECT_EQ(form1.TestIndex, 0);
+}
+
+}  // namespace
+}  // namespace walkthrough
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,61 @@
+// `vivovoz check FILE...`: reads each file as the programs would and says whether it is valid.
+
+#include <iostream>
+
+#include "tools/vivovoz/file_kinds.h"
+#include "tools/vivovoz/subcommand.h"
+
+namespace vivovoz::tool {
+
+namespace {
+
+void PrintHelp(std::ostream& out) {
+  out << "Usage: vivovoz check FILE...\n\n"
+         "Reads each file the way the programs read it and prints one line per file:\n"
+         "  FILE: ok, V vertices, F faces     (models)\n"
+         "  FILE:LINE: message                (the first error; no LINE when it concerns the\n"
+         "                                     whole file)\n"
+         "Files are native paths; names starting with \"c:\" are looked up on the programs' drive.\n"
+         "File kinds:\n"
+      << FileKindsHelp() << "Exit codes: 0 all valid, 1 some file bad, 2 bad usage.\n";
+}
+
+int RunCheck(const std::vector<std::string>& args) {
+  if (WantsHelp(args)) {
+    PrintHelp(std::cout);
+    return kExitOk;
+  }
+  if (args.empty()) {
+    std::cerr << "vivovoz check: no file given\n";
+    PrintHelp(std::cerr);
+    return kExitBadUsage;
+  }
+  // Every argument is checked for usage before any file is read.
+  for (const std::string& file : args) {
+    if (file.size() > 1 && file[0] == '-') {
+      std::cerr << "vivovoz check: unknown option '" << file << "'\n";
+      return kExitBadUsage;
+    }
+    if (!FindFileKind(file)) {
+      std::cerr << "vivovoz check: " << file << ": unknown file kind\n" << FileKindsHelp();
+      return kExitBadUsage;
+    }
+  }
+  int exit_code = kExitOk;
+  for (const std::string& file : args) {
+    const FileReport report = FindFileKind(file)->check(file);
+    if (report.ok) {
+      std::cout << file << ": " << report.summary << '\n';
+    } else {
+      std::cout << ErrorLine(file, report) << '\n';
+      exit_code = kExitBadFile;
+    }
+  }
+  return exit_code;
+}
+
+}  // namespace
+
+const Subcommand kCheckCommand = {"check", "validate content files", RunCheck};
+
+}  // namespace vivovoz::tool

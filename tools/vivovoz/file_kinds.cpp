@@ -1,0 +1,42 @@
+#include "tools/vivovoz/file_kinds.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "tools/vivovoz/model_kinds.h"
+
+namespace vivovoz::tool {
+
+const std::vector<FileKind>& FileKinds() {
+  static const std::vector<FileKind> kinds = {
+      {".geo", "geometry model (walk-through)", CheckGeo, DumpGeo},
+      {".raw", "triangle model (inventory)", CheckRaw, DumpRaw},
+  };
+  return kinds;
+}
+
+const FileKind* FindFileKind(const std::string& file) {
+  std::string lower = file;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (const FileKind& kind : FileKinds()) {
+    const std::string extension = kind.extension;
+    if (lower.size() > extension.size() &&
+        lower.compare(lower.size() - extension.size(), extension.size(), extension) == 0)
+      return &kind;
+  }
+  return nullptr;
+}
+
+std::string ErrorLine(const std::string& file, const FileReport& report) {
+  if (report.line <= 0) return file + ": " + report.message;
+  return file + ":" + std::to_string(report.line) + ": " + report.message;
+}
+
+std::string FileKindsHelp() {
+  std::string text;
+  for (const FileKind& kind : FileKinds()) text += std::string("  ") + kind.extension + "  " + kind.what + "\n";
+  return text;
+}
+
+}  // namespace vivovoz::tool

@@ -1,0 +1,33 @@
+// `vivovoz render SCENE ...`: a frame of one of the programs, drawn headless, as a PNG.
+
+#include <iostream>
+
+#include "tools/vivovoz/render_inventory.h"
+#include "tools/vivovoz/render_walkthrough.h"
+#include "tools/vivovoz/subcommand.h"
+
+namespace vivovoz::tool {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: vivovoz render walkthrough|inventory [OPTIONS] -o FILE.png\n"
+    "Draws a frame headless (no display needed) through the program's own code.\n"
+    "'vivovoz render walkthrough --help' and 'vivovoz render inventory --help' list the options.\n";
+
+int Run(const std::vector<std::string>& args) {
+  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+    (args.empty() ? std::cerr : std::cout) << kUsage;
+    return args.empty() ? kExitBadUsage : kExitOk;
+  }
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (args[0] == "walkthrough") return RenderWalkthrough(rest, std::cout, std::cerr);
+  if (args[0] == "inventory") return RenderInventory(rest, std::cout, std::cerr);
+  std::cerr << "vivovoz render: unknown scene '" << args[0] << "'\n" << kUsage;
+  return kExitBadUsage;
+}
+
+}  // namespace
+
+const Subcommand kRenderCommand = {"render", "draw a frame of a program headless into a PNG", Run};
+
+}  // namespace vivovoz::tool
