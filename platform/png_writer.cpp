@@ -24,8 +24,8 @@ void PutChunk(std::vector<uint8_t>& out, const char type[4], const std::vector<u
 
 }  // namespace
 
-bool WritePngRGB(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb) {
-  if (width <= 0 || height <= 0 || rgb.size() != static_cast<size_t>(width) * height * 3) return false;
+std::vector<uint8_t> PngBytesRGB(int width, int height, const std::vector<uint8_t>& rgb) {
+  if (width <= 0 || height <= 0 || rgb.size() != static_cast<size_t>(width) * height * 3) return {};
   // Each row is preceded by filter type 0 (none).
   const size_t row = static_cast<size_t>(width) * 3;
   std::vector<uint8_t> raw;
@@ -36,7 +36,7 @@ bool WritePngRGB(const std::string& path, int width, int height, const std::vect
   }
   uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
   std::vector<uint8_t> packed(packed_size);
-  if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK) return false;
+  if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK) return {};
   packed.resize(packed_size);
 
   std::vector<uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -47,7 +47,12 @@ bool WritePngRGB(const std::string& path, int width, int height, const std::vect
   PutChunk(file, "IHDR", header);
   PutChunk(file, "IDAT", packed);
   PutChunk(file, "IEND", {});
+  return file;
+}
 
+bool WritePngRGB(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb) {
+  const std::vector<uint8_t> file = PngBytesRGB(width, height, rgb);
+  if (file.empty()) return false;
   std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(path.c_str(), "wb"), &std::fclose);
   if (!out) return false;
   return std::fwrite(file.data(), 1, file.size(), out.get()) == file.size();

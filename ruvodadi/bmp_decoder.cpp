@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <string_view>
 
 namespace ruvodadi {
@@ -65,6 +66,11 @@ class Cursor {
 
 std::string Num(uint64_t value) { return std::to_string(value); }
 std::string Num(int64_t value) { return std::to_string(value); }
+std::string Hex(uint32_t value) {
+  char digits[8];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value, 16).ptr;
+  return "0x" + std::string(digits, end);
+}
 
 // What the headers say, checked for consistency but not yet against the pixel data.
 struct Header {
@@ -233,14 +239,14 @@ bool MakeChannels(const Header& h, std::array<Channel, 3>& channels, std::string
   for (size_t i = 0; i < 3; ++i) {
     const uint32_t mask = masks[i];
     if (mask == 0 || (h.bits == 16 && mask > 0xFFFF)) {
-      error = std::string(kNames[i]) + " colour mask " + Num(uint64_t{mask}) + " does not fit " +
+      error = std::string(kNames[i]) + " colour mask " + Hex(mask) + " does not fit " +
               Num(uint64_t{h.bits}) + "-bit pixels";
       return false;
     }
     const int shift = std::countr_zero(mask);
     const uint32_t run = mask >> shift;
     if ((run & (run + 1)) != 0) {
-      error = std::string(kNames[i]) + " colour mask " + Num(uint64_t{mask}) + " is not one run of bits";
+      error = std::string(kNames[i]) + " colour mask " + Hex(mask) + " is not one run of bits";
       return false;
     }
     channels[i] = Channel{mask, shift, std::popcount(run)};

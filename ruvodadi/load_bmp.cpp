@@ -5,9 +5,11 @@
 // name, handed out again on every later call, keeps memory bounded by the number of distinct
 // names while every record ever returned stays valid.
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -21,9 +23,16 @@ struct CachedPicture {
   std::vector<uint8_t> pixels;
 };
 
+// Looked up by string_view, so that asking again for a known name allocates nothing.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+using PictureCache = std::unordered_map<std::string, std::unique_ptr<CachedPicture>, NameHash, std::equal_to<>>;
+
 std::mutex g_cache_mutex;
-std::unordered_map<std::string, std::unique_ptr<CachedPicture>>& Cache() {
-  static auto* cache = new std::unordered_map<std::string, std::unique_ptr<CachedPicture>>;
+PictureCache& Cache() {
+  static auto* cache = new PictureCache;
   return *cache;  // never destroyed: records must outlive every caller, static ones included
 }
 
@@ -42,10 +51,11 @@ extern "C" const TLoadedBMP* LoadBMP(const char* file_name) {
   if (file_name == nullptr) return &kNothing;
   try {
     std::lock_guard<std::mutex> lock(g_cache_mutex);
-    std::unique_ptr<CachedPicture>& entry = Cache()[file_name];
-    if (!entry) entry = std::make_unique<CachedPicture>();
-    if (entry->record.Pixels == nullptr) Fill(*entry, file_name);  // new, or failed before
-    return &entry->record;
+    auto found = Cache().find(std::string_view(file_name));
+    if (found == Cache().end()) found = Cache().emplace(file_name, std::make_unique<CachedPicture>()).first;
+    CachedPicture& entry = *found->second;
+    if (entry.record.Pixels == nullptr) Fill(entry, file_name);  // new, or failed before
+    return &entry.record;
   } catch (...) {  // out of memory: no exception may leave a C interface
     return &kNothing;
   }

@@ -128,7 +128,7 @@ class RtfReader {
 
   int document_code_page_ = 1252;
   int default_font_ = 0;
-  std::vector<Font> fonts_;
+  std::vector<Font> fonts_;  // sorted by number
   Font pending_font_;
   bool font_pending_ = false;
   size_t font_entry_depth_ = 0;  // group depth at which the pending entry began
@@ -195,6 +195,7 @@ void RtfReader::CloseGroup() {
   }
   if (stack_.empty()) return;  // a stray brace outside every group
   if (font_pending_ && stack_.size() <= font_entry_depth_) CommitFont();  // the entry's own group ends
+  if (stack_.size() == 1) FlushPendingSurrogate();  // while the document's format is still at hand
   stack_.pop_back();
   if (stack_.empty()) finished_ = true;
 }
@@ -531,9 +532,9 @@ void RtfReader::Finish() {
 }
 
 const Font* RtfReader::FindFont(int number) const {
-  for (const Font& font : fonts_)
-    if (font.number == number) return &font;
-  return nullptr;
+  const auto it = std::lower_bound(fonts_.begin(), fonts_.end(), number,
+                                   [](const Font& font, int n) { return font.number < n; });
+  return it != fonts_.end() && it->number == number ? &*it : nullptr;
 }
 
 CharFormat RtfReader::Resolve(const CharState& state) const {
@@ -560,14 +561,12 @@ void RtfReader::CommitFont() {
   const auto first = name.find_first_not_of(' ');
   name.erase(0, first == std::string::npos ? name.size() : first);
   while (!name.empty() && name.back() == ' ') name.pop_back();
-  for (Font& font : fonts_) {
-    if (font.number == pending_font_.number) {
-      font = std::move(pending_font_);
-      pending_font_ = {};
-      return;
-    }
-  }
-  if (fonts_.size() < kMaxFonts) fonts_.push_back(std::move(pending_font_));
+  const auto it = std::lower_bound(fonts_.begin(), fonts_.end(), pending_font_.number,
+                                   [](const Font& font, int n) { return font.number < n; });
+  if (it != fonts_.end() && it->number == pending_font_.number)
+    *it = std::move(pending_font_);
+  else if (fonts_.size() < kMaxFonts)
+    fonts_.insert(it, std::move(pending_font_));
   pending_font_ = {};
 }
 

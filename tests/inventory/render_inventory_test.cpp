@@ -9,9 +9,10 @@
 #include <set>
 #include <sstream>
 
+#include "platform/png_writer.h"
 #include "tools/vivovoz/render_inventory.h"
 
-namespace vivovoz::tool {
+namespace vivovoz_tool {
 namespace {
 
 namespace fs = std::filesystem;
@@ -23,8 +24,7 @@ struct Png {
 
 uint32_t Big32(const uint8_t* p) { return uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
 
-// Reads back a PNG as the renderer writes it (RGB, filter 0 on every row), checking every
-// chunk's CRC.
+// Reads back what PngBytes writes (one IDAT, RGB, filter 0), checking every chunk's CRC.
 Png DecodePng(const std::vector<uint8_t>& bytes) {
   Png png;
   std::vector<uint8_t> packed;
@@ -47,6 +47,14 @@ Png DecodePng(const std::vector<uint8_t>& bytes) {
     png.rgb.insert(png.rgb.end(), row, row + png.width * 3);
   }
   return png;
+}
+
+TEST(PngWriter, RoundTripsThePixelsTopRowFirst) {
+  const std::vector<uint8_t> rgb = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+  const Png png = DecodePng(platform::PngBytesRGB(3, 2, rgb));
+  EXPECT_EQ(png.width, 3u);
+  EXPECT_EQ(png.height, 2u);
+  EXPECT_EQ(png.rgb, rgb);
 }
 
 class RenderInventoryTest : public ::testing::Test {
@@ -132,4 +140,4 @@ TEST_F(RenderInventoryTest, KeepsTheWorkingDirectory) {
 }
 
 }  // namespace
-}  // namespace vivovoz::tool
+}  // namespace vivovoz_tool

@@ -44,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"BadHexEscape", R"({\rtf1 a\'zzb\'4gc})", "azzbgc\n", 0},
         MalformedCase{"HexEscapeCutShort", R"({\rtf1 a\'4)", "a\n", 1},
         MalformedCase{"HugeUnicode", R"({\rtf1 \u99999999999?x\u-99999?y})", "\uFFFDx\uFFFDy\n", 0},
+        MalformedCase{"HighSurrogateAtTheEnd", R"({\rtf1 a\u-10179?})", "a\uFFFD\n", 0},
         MalformedCase{"UnicodeAtTheEnd", R"({\rtf1 a\u1055)", "a\u041F\n", 1},
         MalformedCase{"HugeFontSize", R"({\rtf1\fs99999999999999999999 big})", "big\n", 0},
         MalformedCase{"HugeBinaryLength", R"({\rtf1 a\bin99999999999999999 bcd})", "a\n", 1},

@@ -15,7 +15,7 @@
 namespace ruvodadi {
 namespace {
 
-using vivovoz::testing::BmpSpec;
+using vivovoz::testing::BmpLayout;
 using vivovoz::testing::PixelValues;
 using vivovoz::testing::Rgb;
 using vivovoz::testing::Set32;
@@ -31,12 +31,12 @@ std::vector<Rgb> Palette(size_t entries) {
 enum class Content { kVaried, kRuns };
 
 // Pixel values for a picture: colour-table indices below `entries`, or 0xRRGGBB colours.
-PixelValues Values(int width, int height, const BmpSpec& spec, Content content) {
+PixelValues Values(int width, int height, const BmpLayout& layout, Content content) {
   PixelValues values;
   for (int row = 0; row < height; ++row) {
     for (int x = 0; x < width; ++x) {
-      if (spec.bits <= 8) {
-        const uint32_t n = static_cast<uint32_t>(spec.palette.size());
+      if (layout.bits <= 8) {
+        const uint32_t n = static_cast<uint32_t>(layout.palette.size());
         values.push_back(content == Content::kRuns ? (x / 4 + row) % n : (x * 7 + row * 3) % n);
       } else {
         values.push_back(uint32_t((x * 40 + row * 7) & 0xFF) << 16 | uint32_t((x * 13 + row * 50) & 0xFF) << 8 |
@@ -50,13 +50,13 @@ PixelValues Values(int width, int height, const BmpSpec& spec, Content content) 
 struct Variant {
   const char* name;
   int width, height;
-  BmpSpec spec;
+  BmpLayout layout;
   Content content = Content::kVaried;
   const char* imagemagick_differs = nullptr;  // why ImageMagick reads this file otherwise
 };
 
-BmpSpec Indexed(uint32_t header, uint16_t bits, size_t entries, uint32_t compression = 0, bool top_down = false) {
-  BmpSpec s;
+BmpLayout Indexed(uint32_t header, uint16_t bits, size_t entries, uint32_t compression = 0, bool top_down = false) {
+  BmpLayout s;
   s.header_size = header;
   s.bits = bits;
   s.compression = compression;
@@ -65,16 +65,16 @@ BmpSpec Indexed(uint32_t header, uint16_t bits, size_t entries, uint32_t compres
   return s;
 }
 
-BmpSpec Direct(uint32_t header, uint16_t bits, bool top_down = false) {
-  BmpSpec s;
+BmpLayout Direct(uint32_t header, uint16_t bits, bool top_down = false) {
+  BmpLayout s;
   s.header_size = header;
   s.bits = bits;
   s.top_down = top_down;
   return s;
 }
 
-BmpSpec Masked(uint32_t header, uint16_t bits, std::array<uint32_t, 3> masks) {
-  BmpSpec s = Direct(header, bits);
+BmpLayout Masked(uint32_t header, uint16_t bits, std::array<uint32_t, 3> masks) {
+  BmpLayout s = Direct(header, bits);
   s.compression = 3;
   s.masks = masks;
   return s;
@@ -114,7 +114,7 @@ const Variant kVariants[] = {
 std::vector<uint8_t> ExpectedPixels(const Variant& v, const PixelValues& values) {
   std::vector<uint8_t> out;
   for (uint32_t value : values) {
-    const Rgb c = vivovoz::testing::ExpectedColour(v.spec, value);
+    const Rgb c = vivovoz::testing::ExpectedColour(v.layout, value);
     out.insert(out.end(), c.begin(), c.end());
   }
   return out;
@@ -124,8 +124,8 @@ class VariantTest : public ::testing::TestWithParam<Variant> {};
 
 TEST_P(VariantTest, DecodesEveryPixelBottomRowFirst) {
   const Variant& v = GetParam();
-  const PixelValues values = Values(v.width, v.height, v.spec, v.content);
-  const DecodedBmp decoded = DecodeBmp(WriteBmp(v.width, v.height, values, v.spec));
+  const PixelValues values = Values(v.width, v.height, v.layout, v.content);
+  const DecodedBmp decoded = DecodeBmp(WriteBmp(v.width, v.height, values, v.layout));
   ASSERT_TRUE(decoded.ok()) << decoded.error;
   EXPECT_EQ(decoded.width, v.width);
   EXPECT_EQ(decoded.height, v.height);
@@ -138,9 +138,9 @@ TEST_P(VariantTest, AgreesWithImageMagick) {
   if (access(VIVOVOZ_IMAGEMAGICK_CONVERT, X_OK) != 0) GTEST_SKIP() << "ImageMagick is not installed";
   const Variant& v = GetParam();
   if (v.imagemagick_differs) GTEST_SKIP() << v.imagemagick_differs;
-  const PixelValues values = Values(v.width, v.height, v.spec, v.content);
+  const PixelValues values = Values(v.width, v.height, v.layout, v.content);
   const std::string path = ::testing::TempDir() + "/variant_" + v.name + ".bmp";
-  vivovoz::testing::WriteFile(path, WriteBmp(v.width, v.height, values, v.spec));
+  vivovoz::testing::WriteFile(path, WriteBmp(v.width, v.height, values, v.layout));
 
   const std::string command = std::string(VIVOVOZ_IMAGEMAGICK_CONVERT) + " '" + path + "' -depth 8 ppm:-";
   FILE* pipe = popen(command.c_str(), "r");
@@ -156,7 +156,7 @@ TEST_P(VariantTest, AgreesWithImageMagick) {
   ASSERT_EQ(height, v.height);
   ASSERT_EQ(got, top_first.size());
 
-  const DecodedBmp decoded = DecodeBmp(WriteBmp(v.width, v.height, values, v.spec));
+  const DecodedBmp decoded = DecodeBmp(WriteBmp(v.width, v.height, values, v.layout));
   ASSERT_TRUE(decoded.ok()) << decoded.error;
   const size_t row = static_cast<size_t>(width) * 3;
   for (int r = 0; r < height; ++r)
@@ -172,8 +172,8 @@ INSTANTIATE_TEST_SUITE_P(Variants, VariantTest, ::testing::ValuesIn(kVariants),
 // run of odd length with its pad byte. Skipped pixels take colour-table entry 0; a run past the
 // right edge is cut off.
 TEST(RleTest, EscapesMoveAndSkipAsTheFormatSays) {
-  BmpSpec spec = Indexed(40, 8, 4, 1);
-  std::vector<uint8_t> file = WriteBmp(4, 3, PixelValues(12, 0), spec);
+  BmpLayout layout = Indexed(40, 8, 4, 1);
+  std::vector<uint8_t> file = WriteBmp(4, 3, PixelValues(12, 0), layout);
   const uint32_t offset = 14 + 40 + 4 * 4;
   file.resize(offset);
   const std::vector<uint8_t> stream = {2, 1,           // row 0: two of colour 1
@@ -188,14 +188,14 @@ TEST(RleTest, EscapesMoveAndSkipAsTheFormatSays) {
   ASSERT_TRUE(decoded.ok()) << decoded.error;
   const std::vector<int> expected_indices = {1, 1, 0, 0, 0, 0, 0, 2, 3, 2, 1, 3};
   std::vector<uint8_t> expected;
-  for (int i : expected_indices) expected.insert(expected.end(), spec.palette[i].begin(), spec.palette[i].end());
+  for (int i : expected_indices) expected.insert(expected.end(), layout.palette[i].begin(), layout.palette[i].end());
   EXPECT_EQ(decoded.pixels, expected);
 }
 
 // ---- Broken files ----
 
-std::vector<uint8_t> SmallFile(const BmpSpec& spec, int width, int height) {
-  return WriteBmp(width, height, Values(width, height, spec, Content::kVaried), spec);
+std::vector<uint8_t> SmallFile(const BmpLayout& layout, int width, int height) {
+  return WriteBmp(width, height, Values(width, height, layout, Content::kVaried), layout);
 }
 
 void ExpectRejected(const std::vector<uint8_t>& file, const std::string& reason_part, const std::string& label) {
@@ -236,7 +236,7 @@ TEST(BrokenFileTest, BadHeadersAreRejectedWithTheirReason) {
     std::function<void(std::vector<uint8_t>&)> damage;
     const char* reason;
   };
-  const BmpSpec base = Direct(40, 24);
+  const BmpLayout base = Direct(40, 24);
   auto set32 = [](size_t at, uint32_t v) { return [=](std::vector<uint8_t>& f) { Set32(f, at, v); }; };
   auto set16 = [](size_t at, uint16_t v) {
     return [=](std::vector<uint8_t>& f) {

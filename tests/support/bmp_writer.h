@@ -13,7 +13,7 @@ namespace vivovoz::testing {
 
 using Rgb = std::array<uint8_t, 3>;
 
-struct BmpSpec {
+struct BmpLayout {
   uint32_t header_size = 40;  // 12, 40, 52, 56, 108 or 124
   uint16_t bits = 24;
   uint32_t compression = 0;   // 0 none, 1 RLE8, 2 RLE4, 3 bit fields
@@ -38,9 +38,9 @@ inline void Set32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
 }
 
 /// The masks a 16- or 32-bit file uses: the given ones with bit fields, the defaults otherwise.
-inline std::array<uint32_t, 3> EffectiveMasks(const BmpSpec& spec) {
-  if (spec.compression == 3) return spec.masks;
-  return spec.bits == 16 ? std::array<uint32_t, 3>{0x7C00, 0x03E0, 0x001F}
+inline std::array<uint32_t, 3> EffectiveMasks(const BmpLayout& layout) {
+  if (layout.compression == 3) return layout.masks;
+  return layout.bits == 16 ? std::array<uint32_t, 3>{0x7C00, 0x03E0, 0x001F}
                          : std::array<uint32_t, 3>{0xFF0000, 0x00FF00, 0x0000FF};
 }
 
@@ -62,10 +62,10 @@ inline uint32_t PackPixel(uint32_t rgb, const std::array<uint32_t, 3>& masks) {
 
 /// What a decoder must return for one stored pixel value: the table colour, the 24-bit colour,
 /// or for masked pixels each channel widened to 8 bits by repeating its bit pattern.
-inline Rgb ExpectedColour(const BmpSpec& spec, uint32_t value) {
-  if (spec.bits <= 8) return value < spec.palette.size() ? spec.palette[value] : Rgb{0, 0, 0};
-  if (spec.bits == 24) return {uint8_t(value >> 16), uint8_t(value >> 8), uint8_t(value)};
-  const auto masks = EffectiveMasks(spec);
+inline Rgb ExpectedColour(const BmpLayout& layout, uint32_t value) {
+  if (layout.bits <= 8) return value < layout.palette.size() ? layout.palette[value] : Rgb{0, 0, 0};
+  if (layout.bits == 24) return {uint8_t(value >> 16), uint8_t(value >> 8), uint8_t(value)};
+  const auto masks = EffectiveMasks(layout);
   const uint32_t pixel = PackPixel(value, masks);
   Rgb out{};
   for (int c = 0; c < 3; ++c) {
@@ -120,36 +120,36 @@ inline void EncodeRleRow(std::vector<uint8_t>& out, const uint32_t* row, int wid
 }  // namespace detail
 
 /// The complete file for a picture of width x height `values` (bottom row first).
-inline std::vector<uint8_t> WriteBmp(int width, int height, const PixelValues& values, const BmpSpec& spec) {
+inline std::vector<uint8_t> WriteBmp(int width, int height, const PixelValues& values, const BmpLayout& layout) {
   std::vector<uint8_t> out = {'B', 'M'};
   Put32(out, 0);  // file size, set below
   Put32(out, 0);
   Put32(out, 0);  // pixel data offset, set below
-  Put32(out, spec.header_size);
-  const bool core = spec.header_size == 12;
+  Put32(out, layout.header_size);
+  const bool core = layout.header_size == 12;
   if (core) {
     Put16(out, width);
     Put16(out, height);
     Put16(out, 1);
-    Put16(out, spec.bits);
+    Put16(out, layout.bits);
   } else {
     Put32(out, width);
-    Put32(out, spec.top_down ? -height : height);
+    Put32(out, layout.top_down ? -height : height);
     Put16(out, 1);
-    Put16(out, spec.bits);
-    Put32(out, spec.compression);
+    Put16(out, layout.bits);
+    Put32(out, layout.compression);
     Put32(out, 0);  // image size
     Put32(out, 2835);
     Put32(out, 2835);
-    Put32(out, spec.bits <= 8 ? static_cast<uint32_t>(spec.palette.size()) : 0);
+    Put32(out, layout.bits <= 8 ? static_cast<uint32_t>(layout.palette.size()) : 0);
     Put32(out, 0);
-    const bool masks_after = spec.header_size == 40 && spec.compression == 3;
-    if (spec.header_size >= 52 || masks_after)
-      for (uint32_t m : spec.masks) Put32(out, m);
-    if (spec.header_size >= 56) Put32(out, 0);  // alpha mask
-    while (out.size() < 14u + spec.header_size) out.push_back(0);  // colour space and the rest
+    const bool masks_after = layout.header_size == 40 && layout.compression == 3;
+    if (layout.header_size >= 52 || masks_after)
+      for (uint32_t m : layout.masks) Put32(out, m);
+    if (layout.header_size >= 56) Put32(out, 0);  // alpha mask
+    while (out.size() < 14u + layout.header_size) out.push_back(0);  // colour space and the rest
   }
-  for (const Rgb& c : spec.palette) {
+  for (const Rgb& c : layout.palette) {
     out.push_back(c[2]);
     out.push_back(c[1]);
     out.push_back(c[0]);
@@ -158,24 +158,24 @@ inline std::vector<uint8_t> WriteBmp(int width, int height, const PixelValues& v
   Set32(out, 10, static_cast<uint32_t>(out.size()));
 
   // Stored row r holds picture row r from the bottom, or from the top when top-down.
-  auto picture_row = [&](int stored) { return spec.top_down ? height - 1 - stored : stored; };
-  if (spec.compression == 1 || spec.compression == 2) {
+  auto picture_row = [&](int stored) { return layout.top_down ? height - 1 - stored : stored; };
+  if (layout.compression == 1 || layout.compression == 2) {
     for (int r = 0; r < height; ++r)
-      detail::EncodeRleRow(out, &values[static_cast<size_t>(r) * width], width, spec.compression == 2);
+      detail::EncodeRleRow(out, &values[static_cast<size_t>(r) * width], width, layout.compression == 2);
     out.push_back(0);
     out.push_back(1);
   } else {
-    const auto masks = EffectiveMasks(spec);
+    const auto masks = EffectiveMasks(layout);
     for (int stored = 0; stored < height; ++stored) {
       const size_t row_start = out.size();
       const uint32_t* row = &values[static_cast<size_t>(picture_row(stored)) * width];
       uint32_t bit_buffer = 0;
       int bit_count = 0;
       for (int x = 0; x < width; ++x) {
-        switch (spec.bits) {
+        switch (layout.bits) {
           case 1: case 4: case 8:
-            bit_buffer = bit_buffer << spec.bits | row[x];
-            bit_count += spec.bits;
+            bit_buffer = bit_buffer << layout.bits | row[x];
+            bit_count += layout.bits;
             if (bit_count == 8) {
               out.push_back(static_cast<uint8_t>(bit_buffer));
               bit_buffer = 0;
@@ -207,7 +207,7 @@ inline void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes
 
 /// A 24-bit file of `colours` (0xRRGGBB, bottom row first).
 inline std::vector<uint8_t> WriteRgbBmp(int width, int height, const PixelValues& colours) {
-  return WriteBmp(width, height, colours, BmpSpec{});
+  return WriteBmp(width, height, colours, BmpLayout{});
 }
 
 }  // namespace vivovoz::testing

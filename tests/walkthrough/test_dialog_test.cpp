@@ -130,6 +130,31 @@ TEST_F(TestDialogTest, F12FillsThePointsFromZeroTwoAndMinusTwo) {
   EXPECT_EQ(form1.TestIndex, 0);
 }
 
+TEST(DetailMenu, ExactlyOneItemIsCheckedAfterEachChoice) {
+  TForm1 form1;
+  QAction* items[] = {form1.Highest1, form1.Medium1, form1.Low1, form1.Lowest1, form1.UltraLow1};
+  auto checked = [&] {
+    std::string marks;
+    for (QAction* item : items) marks += item->isChecked() ? 'x' : '.';
+    return marks;
+  };
+  EXPECT_EQ(checked(), ".x...");  // Medium at start
+  struct Case {
+    int item;
+    const char* marks;
+  };
+  for (const Case c : {Case{4, "....x"}, Case{0, "x...."}, Case{0, "x...."}, Case{3, "...x."}, Case{1, ".x..."}}) {
+    items[c.item]->trigger();  // as a mouse pick does
+    EXPECT_EQ(checked(), c.marks) << c.item;
+  }
+  form1.Lowest1->trigger();
+  const DetailConditions d = form1.Detail();
+  EXPECT_FALSE(d.full_detail);
+  EXPECT_FALSE(d.textured_masonry);
+  EXPECT_FALSE(d.spikes_shown);
+  EXPECT_TRUE(d.trees_shown);
+}
+
 }  // namespace
 }  // namespace walkthrough
 

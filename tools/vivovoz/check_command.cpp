@@ -13,6 +13,8 @@ void PrintHelp(std::ostream& out) {
   out << "Usage: vivovoz check FILE...\n\n"
          "Reads each file the way the programs read it and prints one line per file:\n"
          "  FILE: ok, V vertices, F faces     (models)\n"
+         "  FILE: ok, W x H pixels            (pictures; sides that are not powers of two warn)\n"
+         "  FILE: ok, rtf, N paragraphs       (descriptions; or plain text)\n"
          "  FILE:LINE: message                (the first error; no LINE when it concerns the\n"
          "                                     whole file)\n"
          "Files are native paths; names starting with \"c:\" are looked up on the programs' drive.\n"
@@ -46,6 +48,7 @@ int RunCheck(const std::vector<std::string>& args) {
     const FileReport report = FindFileKind(file)->check(file);
     if (report.ok) {
       std::cout << file << ": " << report.summary << '\n';
+      for (const std::string& warning : report.warnings) std::cerr << file << ": warning: " << warning << '\n';
     } else {
       std::cout << ErrorLine(file, report) << '\n';
       exit_code = kExitBadFile;

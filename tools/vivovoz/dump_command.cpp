@@ -13,11 +13,12 @@ namespace {
 
 void PrintHelp(std::ostream& out) {
   out << "Usage: vivovoz dump [--double-sided] [--list N] FILE\n\n"
-         "Prints every OpenGL call the program's loader makes for FILE, one per line: the\n"
+         "Models: prints every OpenGL call the program's loader makes for FILE, one per line: the\n"
          "function, then its arguments separated by blanks (enums by name, floats in the\n"
          "shortest text that reads back exactly). When the load fails, the calls made up to\n"
          "and including the clean-up are followed by 'error: MESSAGE', and FILE:LINE: MESSAGE\n"
-         "goes to standard error.\n\n"
+         "goes to standard error. Pictures: the decoded pixels as a binary PPM. Descriptions:\n"
+         "the text as the description panel shows it, one paragraph per line.\n\n"
          "Options:\n"
          "  --double-sided  .geo: also emit every face reversed (ignored by other kinds)\n"
          "  --list N        display-list number (default 1)\n"
@@ -64,7 +65,7 @@ int RunDump(const std::vector<std::string>& args) {
 
   const FileReport report = kind->dump(file, options, std::cout);
   if (report.ok) return kExitOk;
-  std::cout << "error: " << report.message << '\n';
+  if (kind->dump_is_trace) std::cout << "error: " << report.message << '\n';
   std::cout.flush();
   std::cerr << ErrorLine(file, report) << '\n';
   return kExitBadFile;

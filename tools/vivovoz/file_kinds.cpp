@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cctype>
 
+#include "tools/vivovoz/bmp_kind.h"
 #include "tools/vivovoz/model_kinds.h"
+#include "tools/vivovoz/rtf_kind.h"
 
 namespace vivovoz::tool {
 
 const std::vector<FileKind>& FileKinds() {
   static const std::vector<FileKind> kinds = {
-      {".geo", "geometry model (walk-through)", CheckGeo, DumpGeo},
-      {".raw", "triangle model (inventory)", CheckRaw, DumpRaw},
+      {".geo", "geometry model (walk-through)", CheckGeo, DumpGeo, true},
+      {".raw", "triangle model (inventory)", CheckRaw, DumpRaw, true},
+      {".bmp", "picture (dump: binary PPM, rows bottom first as textures get them)", CheckBmp, DumpBmp, false},
+      {".rtf", "item description (dump: the text, one paragraph per line)", CheckRtf, DumpRtf, false},
   };
   return kinds;
 }

@@ -14,6 +14,7 @@ struct FileReport {
   std::string summary;  // when ok: what `check` prints after "FILE: " ("ok, 4 vertices, 1 faces")
   std::string message;  // when not ok: the error text
   int line = 0;         // when not ok: its line, 0 when it concerns the whole file
+  std::vector<std::string> warnings;  // things worth fixing that do not make the file bad
 };
 
 /// Options of `dump`; a kind uses those that apply to it and ignores the others.
@@ -27,8 +28,11 @@ struct FileKind {
   const char* what;       // one line for --help: "geometry model (walk-through)"
   /// Reads `file` (as the tool's user gave it) completely and reports on it.
   FileReport (*check)(const std::string& file);
-  /// Writes what the program does with `file` to `out`, one line per step, and reports.
+  /// Writes what the program does with `file` to `out`, and reports.
   FileReport (*dump)(const std::string& file, const DumpOptions& options, std::ostream& out);
+  /// True when dump writes a trace, one line per step, that a failed load ends with
+  /// "error: MESSAGE"; false when it writes data (a picture, a text) that must stay clean.
+  bool dump_is_trace;
 };
 
 /// The kinds, in the order --help lists them.

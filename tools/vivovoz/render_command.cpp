@@ -10,9 +10,10 @@ namespace vivovoz::tool {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: vivovoz render walkthrough|inventory [OPTIONS] -o FILE.png\n"
+    "usage: vivovoz render walkthrough [OPTIONS] -o FILE.png\n"
+    "       vivovoz render inventory --item N [OPTIONS] -o FILE.png\n"
     "Draws a frame headless (no display needed) through the program's own code.\n"
-    "'vivovoz render walkthrough --help' and 'vivovoz render inventory --help' list the options.\n";
+    "'vivovoz render SCENE --help' lists the options.\n";
 
 int Run(const std::vector<std::string>& args) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
@@ -21,7 +22,7 @@ int Run(const std::vector<std::string>& args) {
   }
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (args[0] == "walkthrough") return RenderWalkthrough(rest, std::cout, std::cerr);
-  if (args[0] == "inventory") return RenderInventory(rest, std::cout, std::cerr);
+  if (args[0] == "inventory") return vivovoz_tool::RenderInventory(rest, std::cout, std::cerr);
   std::cerr << "vivovoz render: unknown scene '" << args[0] << "'\n" << kUsage;
   return kExitBadUsage;
 }

@@ -12,9 +12,8 @@
 #include "platform/egl_surface.h"
 #include "platform/message_box.h"
 #include "platform/png_writer.h"
-#include "tools/vivovoz/subcommand.h"
 
-namespace vivovoz::tool {
+namespace vivovoz_tool {
 
 namespace {
 
@@ -107,14 +106,14 @@ class RenderScope {
 }  // namespace
 
 int RenderInventory(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+  if (args.size() == 1 && args[0] == "--help") {
     out << kUsage;
-    return kExitOk;
+    return 0;
   }
   Options options;
   if (const std::string problem = ParseArgs(args, options); !problem.empty()) {
     err << "vivovoz render inventory: " << problem << "\n" << kUsage;
-    return kExitBadUsage;
+    return 2;
   }
   if (options.content.empty()) options.content = DefaultContentDir();
   const std::string output = std::filesystem::absolute(options.output).string();
@@ -125,7 +124,7 @@ int RenderInventory(const std::vector<std::string>& args, std::ostream& out, std
   if (entered) {
     err << "vivovoz render inventory: cannot enter the content folder " << options.content << ": "
         << entered.message() << "\n";
-    return kExitBadFile;
+    return 1;
   }
 
   platform::EglSurface surface(options.width, options.height);
@@ -137,7 +136,7 @@ int RenderInventory(const std::vector<std::string>& args, std::ostream& out, std
   inventory::StartItemView(rvx, shown, {0, 0, options.width, options.height});
   if (!surface.HasContext()) {
     err << "vivovoz render inventory: no OpenGL context\n";
-    return kExitBadFile;
+    return 1;
   }
   inventory::LoadItemModels(rvx);
   shown.ItemIndex = options.item;
@@ -148,9 +147,9 @@ int RenderInventory(const std::vector<std::string>& args, std::ostream& out, std
   }
   if (!platform::WritePngRGB(output, options.width, options.height, surface.ReadPixelsRGB())) {
     err << "vivovoz render inventory: cannot write " << output << "\n";
-    return kExitBadFile;
+    return 1;
   }
-  return kExitOk;
+  return 0;
 }
 
-}  // namespace vivovoz::tool
+}  // namespace vivovoz_tool

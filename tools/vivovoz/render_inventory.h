@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace vivovoz::tool {
+namespace vivovoz_tool {
 
 /// Runs `vivovoz render inventory` with `args` (the words after "inventory"):
 ///   --item N          the item index to draw (required; indices other than 0 to 5 draw only
@@ -25,4 +25,4 @@ namespace vivovoz::tool {
 /// usage (message and usage on `err`).
 int RenderInventory(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-}  // namespace vivovoz::tool
+}  // namespace vivovoz_tool

@@ -1,6 +1,6 @@
 // `vivovoz check` and `vivovoz dump` on pictures: exact output, exit codes and reasons.
 
-#include "tools/vivovoz/bmp_commands.h"
+#include "tools/vivovoz/bmp_kind.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include "tests/support/bmp_writer.h"
 #include "tests/support/temp_dir.h"
+#include "tests/tools/kind_runner.h"
 
 namespace vivovoz::tool {
 namespace {
@@ -33,14 +34,14 @@ TEST(CheckBmpTest, ReportsSizeAndWarnsAboutSidesThatAreNotPowersOfTwo) {
   WriteFile(dir / "odd.bmp", WriteRgbBmp(100, 48, std::vector<uint32_t>(100 * 48)));
   const std::string square = dir / "square.bmp", odd = dir / "odd.bmp";
 
-  const CommandResult good = RunCommand(CheckBmp, square);
+  const testing::Printed good = testing::Check(CheckBmp, square);
   EXPECT_EQ(good.code, 0);
-  EXPECT_EQ(good.out, square + ": 64 x 32 pixels\n");
+  EXPECT_EQ(good.out, square + ": ok, 64 x 32 pixels\n");
   EXPECT_EQ(good.err, "");
 
-  const CommandResult warned = RunCommand(CheckBmp, odd);
+  const testing::Printed warned = testing::Check(CheckBmp, odd);
   EXPECT_EQ(warned.code, 0);
-  EXPECT_EQ(warned.out, odd + ": 100 x 48 pixels\n");
+  EXPECT_EQ(warned.out, odd + ": ok, 100 x 48 pixels\n");
   EXPECT_EQ(warned.err, odd + ": warning: width 100 is not a power of two; OpenGL 1.1 cannot use the picture as a texture\n" +
                             odd + ": warning: height 48 is not a power of two; OpenGL 1.1 cannot use the picture as a texture\n");
 }
@@ -60,12 +61,13 @@ TEST(CheckBmpTest, NamesTheReasonAFileCannotBeLoaded) {
       {dir / "text.bmp", dir / "text.bmp" + ": not a BMP file: it does not start with \"BM\"\n"},
   };
   for (const auto& c : cases) {
-    for (auto command : {CheckBmp, DumpBmp}) {
-      const CommandResult run = RunCommand(command, c.path);
-      EXPECT_EQ(run.code, 1) << c.path;
-      EXPECT_EQ(run.out, "") << c.path;
-      EXPECT_EQ(run.err, c.err);
-    }
+    const testing::Printed checked = testing::Check(CheckBmp, c.path);
+    EXPECT_EQ(checked.code, 1) << c.path;
+    EXPECT_EQ(checked.out, c.err);
+    const testing::Printed dumped = testing::Dump(DumpBmp, c.path);
+    EXPECT_EQ(dumped.code, 1) << c.path;
+    EXPECT_EQ(dumped.out, "") << c.path;
+    EXPECT_EQ(dumped.err, c.err);
   }
 }
 
@@ -73,7 +75,7 @@ TEST(DumpBmpTest, WritesThePixelsAsPpmBottomRowFirst) {
   TempDir dir;
   // 2 x 2, bottom row red and green, top row blue and white.
   WriteFile(dir / "pic.bmp", WriteRgbBmp(2, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}));
-  const CommandResult run = RunCommand(DumpBmp, dir / "pic.bmp");
+  const testing::Printed run = testing::Dump(DumpBmp, dir / "pic.bmp");
   EXPECT_EQ(run.code, 0);
   EXPECT_EQ(run.err, "");
   const std::string expected = std::string("P6\n2 2\n255\n") + std::string("\xFF\0\0\0\xFF\0\0\0\xFF\xFF\xFF\xFF", 12);

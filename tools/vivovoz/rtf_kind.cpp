@@ -1,4 +1,4 @@
-#include "tools/vivovoz/rtf_commands.h"
+#include "tools/vivovoz/rtf_kind.h"
 
 #include <string_view>
 
@@ -44,49 +44,53 @@ std::string Paragraphs(int count) {
   return std::to_string(count) + (count == 1 ? " paragraph" : " paragraphs");
 }
 
-}  // namespace
-
-int DumpRtf(const std::string& path, std::ostream& out, std::ostream& err) {
-  std::string bytes;
+// The file's bytes, or a failed report naming why it cannot be read.
+bool ReadFile(const std::string& file, std::string& bytes, FileReport& report) {
   try {
-    bytes = platform::rtf::ReadRichTextFile(path);
+    bytes = platform::rtf::ReadRichTextFile(file);
+    return true;
   } catch (const platform::Exception& e) {
-    err << path << ": " << e.Message() << '\n';
-    return 1;
+    report.ok = false;
+    report.message = e.Message();
+    return false;
   }
-  TextWriter writer(out);
-  platform::rtf::ReadRichText(bytes, writer);
-  return 0;
 }
 
-int CheckRtf(const std::string& path, std::ostream& out, std::ostream& err) {
+}  // namespace
+
+FileReport DumpRtf(const std::string& file, const DumpOptions&, std::ostream& out) {
   std::string bytes;
-  try {
-    bytes = platform::rtf::ReadRichTextFile(path);
-  } catch (const platform::Exception& e) {
-    err << path << ": " << e.Message() << '\n';
-    return 1;
-  }
+  FileReport report;
+  if (!ReadFile(file, bytes, report)) return report;
+  TextWriter writer(out);
+  platform::rtf::ReadRichText(bytes, writer);
+  return report;
+}
+
+FileReport CheckRtf(const std::string& file) {
+  std::string bytes;
+  FileReport report;
+  if (!ReadFile(file, bytes, report)) return report;
   NullSink sink;
   const platform::rtf::ReadSummary summary = platform::rtf::ReadRichText(bytes, sink);
   if (summary.kind == platform::rtf::DocumentKind::kPlainText) {
-    out << path << ": ok, plain text, " << Paragraphs(summary.paragraphs) << '\n';
-    return 0;
+    report.summary = "ok, plain text, " + Paragraphs(summary.paragraphs);
+    return report;
   }
-  bool damaged = false;
   if (summary.too_deep_line > 0) {
-    err << path << ':' << summary.too_deep_line << ": groups nested deeper than "
-        << platform::rtf::kMaxGroupDepth << " levels\n";
-    damaged = true;
+    report.ok = false;
+    report.line = summary.too_deep_line;
+    report.message = "groups nested deeper than " + std::to_string(platform::rtf::kMaxGroupDepth) + " levels";
+    return report;
   }
   if (summary.unclosed_groups > 0) {
-    err << path << ": " << summary.unclosed_groups
-        << (summary.unclosed_groups == 1 ? " group" : " groups") << " not closed at the end of the file\n";
-    damaged = true;
+    report.ok = false;
+    report.message = std::to_string(summary.unclosed_groups) +
+                     (summary.unclosed_groups == 1 ? " group" : " groups") + " not closed at the end of the file";
+    return report;
   }
-  if (damaged) return 1;
-  out << path << ": ok, rtf, " << Paragraphs(summary.paragraphs) << '\n';
-  return 0;
+  report.summary = "ok, rtf, " + Paragraphs(summary.paragraphs);
+  return report;
 }
 
 }  // namespace vivovoz::tool

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Regenerates the pictures the README shows, headless, from the built programs' own code.
+# Usage: scripts/make-readme-renders.sh   (after scripts/setup.sh)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tool=build/bin/vivovoz
+out=docs/renders
+mkdir -p "$out"
+"$tool" render walkthrough --detail highest -o "$out/walkthrough-start-highest.png"
+"$tool" render walkthrough --detail ultra-low -o "$out/walkthrough-start-ultra-low.png"
+"$tool" render walkthrough --detail highest --keys F1*90,Up*24,Left*20 -o "$out/walkthrough-inside.png"
+items=()
+for item in 0 1 2 3 4 5; do
+  "$tool" render inventory --item "$item" --frames 4 --size 256x256 -o "$out/inventory-item-$item.png"
+  items+=("$out/inventory-item-$item.png")
+done
+convert "${items[@]}" +append "$out/inventory-items.png"
+rm "${items[@]}"

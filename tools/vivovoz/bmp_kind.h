@@ -1,0 +1,14 @@
+#pragma once
+// `check` and `dump` for pictures (.bmp), decoded exactly as libRUVODadi's LoadBMP decodes
+// them. check reports the size and warns about sides that are not powers of two (OpenGL 1.1
+// cannot use such a picture as a texture); dump writes the pixels as a binary PPM (P6) with the
+// rows in the order LoadBMP returns them: bottom row first, so the PPM shows upside down.
+
+#include "tools/vivovoz/file_kinds.h"
+
+namespace vivovoz::tool {
+
+FileReport CheckBmp(const std::string& file);
+FileReport DumpBmp(const std::string& file, const DumpOptions& options, std::ostream& out);
+
+}  // namespace vivovoz::tool
