@@ -88,7 +88,9 @@ TEST_F(MainFormTest, ControlsSitWhereTheStoredDescriptionPutsThem) {
     const QImage disabled = icon.pixmap(16, 16, QIcon::Disabled).toImage();
     EXPECT_FALSE(normal.isNull()) << b.caption;
     EXPECT_NE(normal, disabled) << b.caption;
-    if (i + 1 < std::size(buttons)) EXPECT_EQ(NextTabStop(b.button), buttons[i + 1].button) << b.caption;
+    if (i + 1 < std::size(buttons)) {
+      EXPECT_EQ(NextTabStop(b.button), buttons[i + 1].button) << b.caption;
+    }
   }
   EXPECT_EQ(NextTabStop(form.BitBtn4), form.REditInventory);
   EXPECT_EQ(form.BButNext->layoutDirection(), Qt::RightToLeft) << "glyph right of the caption";
