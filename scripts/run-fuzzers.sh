@@ -15,7 +15,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DVIVOVOZ_GUI=OFF -DVIVOVOZ_FUZZ=ON >/dev/null
-cmake --build "$build" -j2
+# Only the fuzzers: the sanitizer build of the tests is scripts/test.sh's job.
+cmake --build "$build" -j2 --target $(cut -d'|' -f1 "$build/fuzzers.txt")
 
 mkdir -p "$build/artifacts"
 failed=0
