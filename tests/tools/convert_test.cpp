@@ -8,6 +8,7 @@
 #include <bit>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,38 @@ TEST(ObjToGeoTest, WritesTheFileTheLoaderReverses) {
   EXPECT_EQ(geo.vertices, 4u);
   EXPECT_EQ(geo.faces, 1u);
   EXPECT_EQ(geo.split_faces, 0);
+}
+
+// The texture coordinates (s, t) recorded at the corner (x, y).
+using TexCoordsAt = std::map<std::pair<float, float>, std::array<float, 2>>;
+std::array<float, 2> At(TexCoordsAt& face, float x, float y) { return face[{x, y}]; }
+
+TEST(ObjToGeoTest, PictureStandsUprightOnFacesStartingAtTheirBottomLeft) {
+  // A quadrilateral and a triangle from the bottom-left corner, counter-clockwise. On each, s
+  // must grow by one from the left corner to the right and t from the bottom to the top.
+  const std::string obj = "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3 4\nf 1 2 4\n";
+  const std::string geo = ConvertObjText(obj, ModelFormat::kGeo).text;
+  auto reader = platform::TextFileReader::FromMemory(geo, "t.geo");
+  models::RecordingSink sink;
+  models::ParseGeo(reader, 1, false, sink);
+  TexCoordsAt quad, triangle;
+  auto* face = &quad;
+  std::array<float, 2> st{};
+  int primitives = 0;
+  for (const RecordedCall& call : sink.Calls()) {
+    if (call.kind == RecordedCall::Kind::kBegin && primitives++ == 1) face = &triangle;
+    if (call.kind == RecordedCall::Kind::kTexCoord) st = {call.v[0], call.v[1]};
+    if (call.kind == RecordedCall::Kind::kVertex) face->insert({{call.v[0], call.v[1]}, st});
+  }
+  ASSERT_EQ(quad.size(), 4u);
+  EXPECT_EQ(At(quad, 1, 0)[0] - At(quad, 0, 0)[0], 1) << "s from bottom left to bottom right";
+  EXPECT_EQ(At(quad, 1, 1)[0] - At(quad, 0, 1)[0], 1) << "s from top left to top right";
+  EXPECT_EQ(At(quad, 0, 1)[1] - At(quad, 0, 0)[1], 1) << "t from bottom left to top left";
+  EXPECT_EQ(At(quad, 1, 1)[1] - At(quad, 1, 0)[1], 1) << "t from bottom right to top right";
+  ASSERT_EQ(triangle.size(), 3u);
+  EXPECT_EQ(At(triangle, 1, 0)[0] - At(triangle, 0, 0)[0], 1) << "s along the bottom edge";
+  EXPECT_EQ(At(triangle, 0, 0)[1], At(triangle, 1, 0)[1]) << "bottom edge level";
+  EXPECT_EQ(At(triangle, 0, 1)[1] - At(triangle, 0, 0)[1], 1) << "apex at the top";
 }
 
 TEST(ObjToRawTest, WritesEachTriangleAsBACWithCoordinatesAsWritten) {
