@@ -16,3 +16,12 @@ for item in 0 1 2 3 4 5; do
 done
 convert "${items[@]}" +append "$out/inventory-items.png"
 rm "${items[@]}"
+
+# A model made in another program: the bench of docs/examples, converted and put on the well's
+# court in place of the well's crank, in a copy of the content.
+drive=$(mktemp -d)
+trap 'rm -rf "$drive"' EXIT
+cp -r build/share/vivovoz/drive_c/. "$drive"
+"$tool" convert docs/examples/bench.obj "$drive/objects/models/Well-han.geo"
+VIVOVOZ_DRIVE_C="$drive" "$tool" render walkthrough --detail highest --keys F1*90,Up*15,F3*4,Right*7 \
+  -o "$out/imported-model.png"

@@ -11,6 +11,7 @@ packages=(
   zlib1g-dev libgl-dev libglu1-mesa-dev libegl-dev libgl1-mesa-dri libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libstb-dev libtinyobjloader-dev libfast-float-dev
+  mawk groff-base
   xvfb xauth xdotool xclip imagemagick x11-utils
 )
 missing=()

@@ -10,7 +10,7 @@ namespace vivovoz::tool {
 namespace {
 
 // Every subcommand; a new one is one more entry here and one more file.
-const Subcommand* const kSubcommands[] = {&kCheckCommand, &kDumpCommand, &kRenderCommand};
+const Subcommand* const kSubcommands[] = {&kCheckCommand, &kDumpCommand, &kRenderCommand, &kConvertCommand};
 
 void PrintUsage(std::ostream& out) {
   out << "Usage: vivovoz SUBCOMMAND [ARGS...]\n\nSubcommands:\n";

@@ -23,6 +23,7 @@ struct Subcommand {
 extern const Subcommand kCheckCommand;
 extern const Subcommand kDumpCommand;
 extern const Subcommand kRenderCommand;
+extern const Subcommand kConvertCommand;
 
 /// True when `args` asks for help (--help or -h anywhere).
 bool WantsHelp(const std::vector<std::string>& args);

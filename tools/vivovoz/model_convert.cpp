@@ -1,0 +1,119 @@
+#include "tools/vivovoz/model_convert.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "platform/exception.h"
+#include "tools/vivovoz/model_writers.h"
+#include "tools/vivovoz/obj_reader.h"
+#include "tools/vivovoz/polygon_split.h"
+#include "tools/vivovoz/program_model_reader.h"
+#include "tools/vivovoz/tool_path.h"
+
+namespace vivovoz::convert {
+
+namespace {
+
+// The walk-through's loader takes at most this many vertices (three floats each must fit a
+// signed 32-bit byte count).
+constexpr std::size_t kMaxGeoVertices = 178956970;
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
+  if (text.size() <= ending.size()) return false;
+  const std::string_view tail = text.substr(text.size() - ending.size());
+  for (std::size_t i = 0; i < ending.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(tail[i])) != ending[i]) return false;
+  return true;
+}
+
+std::string ReadWholeFile(const std::string& file) {
+  // Opening through the text reader first gives the open errors `check` and `dump` give.
+  tool::OpenToolFile(file);
+  std::ifstream in(tool::ToolNativePath(file), std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw platform::Exception("I/O error " + std::to_string(errno), file);
+  return bytes;
+}
+
+void WriteWholeFile(const std::string& file, const std::string& text) {
+  std::ofstream out(tool::ToolNativePath(file), std::ios::binary | std::ios::trunc);
+  if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  if (out) out.close();
+  if (!out) throw platform::Exception(std::string("cannot write: ") + std::strerror(errno), file);
+}
+
+// The file name without its folders, for titles and comments.
+std::string_view BaseName(std::string_view file) {
+  const std::size_t slash = file.find_last_of("/\\");
+  return slash == std::string_view::npos ? file : file.substr(slash + 1);
+}
+
+}  // namespace
+
+std::optional<ModelFormat> ModelFormatOf(std::string_view file) {
+  for (const ModelFormat format : {ModelFormat::kObj, ModelFormat::kGeo, ModelFormat::kRaw})
+    if (EndsWithIgnoringCase(file, ModelFormatExtension(format))) return format;
+  return std::nullopt;
+}
+
+const char* ModelFormatExtension(ModelFormat format) {
+  switch (format) {
+    case ModelFormat::kObj: return ".obj";
+    case ModelFormat::kGeo: return ".geo";
+    case ModelFormat::kRaw: return ".raw";
+  }
+  return "";
+}
+
+Mesh ReadModel(const std::string& file, ModelFormat format) {
+  switch (format) {
+    case ModelFormat::kObj: return ReadObjMesh(ReadWholeFile(file), file);
+    case ModelFormat::kGeo: return ReadGeoMesh(file);
+    case ModelFormat::kRaw: return ReadRawMesh(file);
+  }
+  return {};
+}
+
+ConvertedModel ConvertMesh(const Mesh& mesh, ModelFormat format, std::string_view source_name) {
+  ConvertedModel result;
+  const std::string from = "converted from " + std::string(BaseName(source_name)) + " by vivovoz convert";
+  switch (format) {
+    case ModelFormat::kObj:
+      result.text = ObjText(mesh, from);
+      result.vertices = mesh.positions.size();
+      result.faces = mesh.faces.size();
+      break;
+    case ModelFormat::kGeo: {
+      if (mesh.positions.size() > kMaxGeoVertices)
+        throw platform::Exception("too many vertices for a .geo file (" + std::to_string(mesh.positions.size()) + ")",
+                                  std::string(source_name));
+      const Mesh limited = LimitCorners(mesh, CornerLimit::kConvexQuads, result.split_faces);
+      result.text = GeoText(limited, "Model " + from);
+      result.vertices = limited.positions.size();
+      result.faces = limited.faces.size();
+      break;
+    }
+    case ModelFormat::kRaw: {
+      const Mesh limited = LimitCorners(mesh, CornerLimit::kTriangles, result.split_faces);
+      result.text = RawText(limited);
+      result.vertices = 3 * limited.faces.size();
+      result.faces = limited.faces.size();
+      break;
+    }
+  }
+  return result;
+}
+
+ConvertedModel ConvertModelFile(const std::string& in, const std::string& out) {
+  const std::optional<ModelFormat> from = ModelFormatOf(in);
+  const std::optional<ModelFormat> to = ModelFormatOf(out);
+  if (!from || !to || *from == *to) throw platform::Exception("convert needs two different model formats", out);
+  const Mesh mesh = ReadModel(in, *from);
+  ConvertedModel converted = ConvertMesh(mesh, *to, in);
+  WriteWholeFile(out, converted.text);
+  return converted;
+}
+
+}  // namespace vivovoz::convert
