@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libstb-dev libtinyobjloader-dev libfast-float-dev
   xvfb xauth xdotool xclip imagemagick x11-utils
+  dpkg-dev file desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do

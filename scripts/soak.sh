@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Soak test: runs the walk-through at "Highest" detail and the inventory side by side on an
+# Xvfb display for SECONDS, driving them all the time (walking, turning and gate keys; Next and
+# Previous through every item), and samples once a second the resident memory (VmRSS) and the
+# frame-rate caption of each. Fails when either program's memory grows by more than 1 MiB after
+# the first 20 s, or when a frame-rate caption reads below 15 per second.
+# Usage: scripts/soak.sh SECONDS [BUILD_DIR]     (default build/; samples go to BUILD_DIR/soak.tsv)
+set -euo pipefail
+seconds=${1:?usage: scripts/soak.sh SECONDS [BUILD_DIR]}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${2:-$root/build}" && pwd)
+if [ -z "${VIVOVOZ_E2E_INNER:-}" ]; then
+  # One display wide enough for both windows side by side.
+  export VIVOVOZ_E2E_INNER=1
+  exec xvfb-run -a -s "-screen 0 1400x900x24" bash "$0" "$seconds" "$build"
+fi
+source "$root/tests/e2e/lib.sh"
+source "$root/tests/e2e/inventory_lib.sh"
+
+warmup=20 max_growth_kib=1024 min_rate=15
+samples="$build/soak.tsv"
+
+# The inventory at its stored place (left); the walk-through moved to its right.
+(cd "$build/share/vivovoz/inventory" && exec "$build/bin/inventory") >"$E2E_TMP/inventory.out" 2>&1 &
+inventory_pid=$!
+E2E_PIDS+=("$inventory_pid")
+inventory_id=$(wait_window "^(Orvane's New Game|Frame Rate)" 10) || fail "no inventory window"
+"$build/bin/walkthrough" >"$E2E_TMP/walkthrough.out" 2>&1 &
+walkthrough_pid=$!
+E2E_PIDS+=("$walkthrough_pid")
+walkthrough_id=$(wait_window '^(Form1|Frame Rate)' 10) || fail "no walk-through window"
+xdotool windowmove --sync "$walkthrough_id" 720 63 2>/dev/null || xdotool windowmove "$walkthrough_id" 720 63
+sleep 1
+
+# Highest, from the Detail menu with the mouse.
+eval "$(xdotool getwindowgeometry --shell "$walkthrough_id")"
+xdotool mousemove $((X + 20)) $((Y + 10)) click 1
+sleep 0.4
+xdotool mousemove $((X + 40)) $((Y + 34)) click 1
+sleep 0.5
+
+rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+
+# Walking keys, a different group each second, so the walker stays near the courtyard: forward
+# and back, turning, opening and closing the gates, eye up and down.
+walk_keys=("Up Up Up Left" "Down Down Down Left" "F1 F1 F1 F1 Right" "F2 F2 F2 F2 F3 F4")
+# Next from item 0 to 6 (6 shows only the background), Previous down to -1, Next back to 0.
+pages=(Next Next Next Next Next Next Previous Previous Previous Previous Previous Previous Previous Next)
+
+printf 'second\twalkthrough_kib\tinventory_kib\twalkthrough_caption\tinventory_caption\n' >"$samples"
+start=$(date +%s)
+for ((t = 1; t <= seconds; t++)); do
+  focus_window "$walkthrough_id"
+  xdotool key --delay 40 ${walk_keys[t % ${#walk_keys[@]}]}
+  page=${pages[t % ${#pages[@]}]}
+  if [ "$page" = Next ]; then click "$inventory_id" "$NEXT_AT"; else click "$inventory_id" "$PREVIOUS_AT"; fi
+  # Sample on the second.
+  while (($(date +%s) - start < t)); do sleep 0.05; done
+  kill -0 "$walkthrough_pid" 2>/dev/null || fail "the walk-through ended at $t s"
+  kill -0 "$inventory_pid" 2>/dev/null || fail "the inventory ended at $t s"
+  printf '%s\t%s\t%s\t%s\t%s\n' "$t" "$(rss_kib "$walkthrough_pid")" "$(rss_kib "$inventory_pid")" \
+    "$(window_title "$walkthrough_id")" "$(window_title "$inventory_id")" >>"$samples"
+done
+
+# The verdict, from the samples.
+report=$(awk -F'\t' -v warmup="$warmup" -v max_growth="$max_growth_kib" -v min_rate="$min_rate" '
+  function rate(caption) { return caption ~ /^Frame Rate : [0-9.]+ per sec$/ ? substr(caption, 14) + 0 : -1 }
+  NR == 1 { next }
+  {
+    for (p = 1; p <= 2; p++) {
+      kib = $(p + 1); r = rate($(p + 3))
+      if ($1 == warmup) base[p] = kib
+      if ($1 > warmup && kib > peak[p]) peak[p] = kib
+      if (r >= 0) { n[p]++; sum[p] += r; if (!(p in low) || r < low[p]) { low[p] = r; low_at[p] = $1 } }
+      last[p] = kib
+    }
+  }
+  END {
+    name[1] = "walkthrough"; name[2] = "inventory"; failed = 0
+    for (p = 1; p <= 2; p++) {
+      growth = (p in base) ? peak[p] - base[p] : 0
+      printf "%s: VmRSS %d KiB at %d s, peak %d KiB after (growth %+d KiB), last %d KiB; captions %d, rate min %s (at %d s) mean %.2f\n",
+        name[p], base[p], warmup, peak[p], growth, last[p], n[p], low[p], low_at[p], n[p] ? sum[p] / n[p] : 0
+      if (growth > max_growth) { printf "FAIL: %s memory grew by %d KiB after %d s\n", name[p], growth, warmup; failed = 1 }
+      if (n[p] == 0) { printf "FAIL: %s showed no frame-rate caption\n", name[p]; failed = 1 }
+      else if (low[p] < min_rate) { printf "FAIL: %s frame rate fell to %s per second\n", name[p], low[p]; failed = 1 }
+    }
+    exit failed
+  }' "$samples") && verdict=0 || verdict=$?
+echo "$report"
+echo "samples: $samples"
+[ "$verdict" = 0 ] || exit 1
+[ "$seconds" -gt "$warmup" ] || echo "note: $seconds s is within the $warmup s warm-up; memory growth was not judged"
+pass "soak for $seconds s"
