@@ -62,33 +62,48 @@ for ((t = 1; t <= seconds; t++)); do
     "$(window_title "$walkthrough_id")" "$(window_title "$inventory_id")" >>"$samples"
 done
 
-# The verdict, from the samples.
+# The verdict, from the samples. Memory growth: the median of the last ten samples against the
+# median of the ten around the end of the warm-up, so a sample taken while a page is being
+# rebuilt does not count as growth but a steady leak does.
 report=$(awk -F'\t' -v warmup="$warmup" -v max_growth="$max_growth_kib" -v min_rate="$min_rate" '
   function rate(caption) { return caption ~ /^Frame Rate : [0-9.]+ per sec$/ ? substr(caption, 14) + 0 : -1 }
+  function median(values, count,    i, j, v, sorted) {
+    for (i = 1; i <= count; i++) {
+      v = values[i]
+      for (j = i - 1; j >= 1 && sorted[j] > v; j--) sorted[j + 1] = sorted[j]
+      sorted[j + 1] = v
+    }
+    return count % 2 ? sorted[(count + 1) / 2] : (sorted[count / 2] + sorted[count / 2 + 1]) / 2
+  }
   NR == 1 { next }
   {
+    rows++
     for (p = 1; p <= 2; p++) {
-      kib = $(p + 1); r = rate($(p + 3))
-      if ($1 == warmup) base[p] = kib
-      if ($1 > warmup && kib > peak[p]) peak[p] = kib
+      kib[p, rows] = $(p + 1); r = rate($(p + 3))
+      if ($1 > warmup - 5 && $1 <= warmup + 5) { nb[p]++; base[p, nb[p]] = $(p + 1) }
       if (r >= 0) { n[p]++; sum[p] += r; if (!(p in low) || r < low[p]) { low[p] = r; low_at[p] = $1 } }
-      last[p] = kib
     }
   }
   END {
     name[1] = "walkthrough"; name[2] = "inventory"; failed = 0
     for (p = 1; p <= 2; p++) {
-      growth = (p in base) ? peak[p] - base[p] : 0
-      printf "%s: VmRSS %d KiB at %d s, peak %d KiB after (growth %+d KiB), last %d KiB; captions %d, rate min %s (at %d s) mean %.2f\n",
-        name[p], base[p], warmup, peak[p], growth, last[p], n[p], low[p], low_at[p], n[p] ? sum[p] / n[p] : 0
-      if (growth > max_growth) { printf "FAIL: %s memory grew by %d KiB after %d s\n", name[p], growth, warmup; failed = 1 }
+      min_kib = max_kib = kib[p, 1]
+      for (i = 1; i <= rows; i++) { if (kib[p, i] < min_kib) min_kib = kib[p, i]; if (kib[p, i] > max_kib) max_kib = kib[p, i] }
+      printf "%s: VmRSS min %d KiB, max %d KiB; captions %d, rate min %s (at %d s) mean %.2f\n",
+        name[p], min_kib, max_kib, n[p], low[p], low_at[p], n[p] ? sum[p] / n[p] : 0
       if (n[p] == 0) { printf "FAIL: %s showed no frame-rate caption\n", name[p]; failed = 1 }
       else if (low[p] < min_rate) { printf "FAIL: %s frame rate fell to %s per second\n", name[p], low[p]; failed = 1 }
+      if (rows < warmup + 15) continue
+      for (i = 1; i <= 10; i++) tail[i] = kib[p, rows - 10 + i]
+      for (i = 1; i <= nb[p]; i++) around[i] = base[p, i]
+      before = median(around, nb[p]); after = median(tail, 10)
+      printf "%s: VmRSS median %d KiB around %d s, %d KiB over the last 10 s (growth %+d KiB)\n", name[p], before, warmup, after, after - before
+      if (after - before > max_growth) { printf "FAIL: %s memory grew by %d KiB after %d s\n", name[p], after - before, warmup; failed = 1 }
     }
     exit failed
   }' "$samples") && verdict=0 || verdict=$?
 echo "$report"
 echo "samples: $samples"
 [ "$verdict" = 0 ] || exit 1
-[ "$seconds" -gt "$warmup" ] || echo "note: $seconds s is within the $warmup s warm-up; memory growth was not judged"
+((seconds >= warmup + 15)) || echo "note: memory growth is judged from $((warmup + 15)) s on; $seconds s is too short"
 pass "soak for $seconds s"
