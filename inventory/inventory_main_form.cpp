@@ -1,5 +1,7 @@
 #include "inventory/inventory_main_form.h"
 
+#include <malloc.h>
+
 #include "platform/qt/application.h"
 #include "platform/qt/rich_edit_loader.h"
 #include "platform/tick_count.h"
@@ -79,7 +81,12 @@ QPushButton* TForm1::AddButton(int left, int width, const char* caption, Glyph g
   return button;
 }
 
-void TForm1::LoadDescription(const char* file_name) { platform::LoadRichEditFile(*REditInventory, file_name); }
+void TForm1::LoadDescription(const char* file_name) {
+  platform::LoadRichEditFile(*REditInventory, file_name);
+  // Rebuilding the document frees and allocates many small blocks; hand the freed pages back
+  // so that paging back and forth does not ratchet the resident size up.
+  malloc_trim(0);
+}
 
 void TForm1::FormShow() {
   StartItemView(*RVX3DA, Item, InventoryViewport(OuterWidth(), OuterHeight(), Panel2->width(), Panel1->height()));

@@ -13,6 +13,7 @@ packages=(
   libstb-dev libtinyobjloader-dev libfast-float-dev
   mawk groff-base
   xvfb xauth xdotool xclip imagemagick x11-utils
+  dpkg-dev file desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do

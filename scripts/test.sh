@@ -3,6 +3,8 @@
 #  1. every test of the normal build (pure code, headless OpenGL, widgets, end to end under Xvfb);
 #  2. the unit and headless tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer;
 #  3. every fuzzer for a bounded time (FUZZ_SECONDS, default 60) under the sanitizers.
+#  4. the soak test: both programs driven on Xvfb for SOAK_SECONDS (default 120);
+#  5. the Debian package: built, installed, started, removed (needs root or sudo, else skipped).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -19,3 +21,9 @@ if [ -x scripts/run-fuzzers.sh ]; then
   echo "== fuzzers =="
   scripts/run-fuzzers.sh "${FUZZ_SECONDS:-60}"
 fi
+
+echo "== soak =="
+scripts/soak.sh "${SOAK_SECONDS:-120}"
+
+echo "== Debian package =="
+scripts/test-package.sh

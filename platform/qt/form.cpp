@@ -6,6 +6,8 @@
 #include <QTimer>
 
 #include "platform/exception.h"
+#include "platform/qt/gl_view.h"
+#include "platform/qt/screenshot.h"
 #include "platform/virtual_keys.h"
 
 namespace platform {
@@ -89,14 +91,18 @@ void Form::keyPressEvent(QKeyEvent* event) {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
-  if (key_preview_ && event->type() == QEvent::KeyPress && OnKeyDown) {
+  if (event->type() == QEvent::KeyPress) {
     auto* widget = qobject_cast<QWidget*>(watched);
     // Each key press is filtered once, at the widget it is aimed at (not again as it
     // propagates to parents): only widgets of this window that have the focus count.
     QWidget* focus = QApplication::focusWidget();
-    const bool aimed_here = focus ? widget == focus : widget == this;
-    if (widget && widget->window() == this && aimed_here) {
-      const int vk = VirtualKeyOf(*static_cast<QKeyEvent*>(event));
+    const bool aimed_here = widget && widget->window() == this && (focus ? widget == focus : widget == this);
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    // The Print key saves what the window's 3D view shows; the key then goes on as any other.
+    if (aimed_here && key.key() == Qt::Key_Print && !key.isAutoRepeat())
+      if (auto* view = findChild<GlView*>()) TakeScreenshot(*view);
+    if (aimed_here && key_preview_ && OnKeyDown) {
+      const int vk = VirtualKeyOf(key);
       Guarded([&] { OnKeyDown(vk); });
     }
   }

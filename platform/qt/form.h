@@ -8,6 +8,8 @@
 //   OnResize, OnKeyDown (virtual-key code; with KeyPreview the form sees keys for any of its
 //   child widgets before they do; keys are never consumed), OnClose (before the window closes).
 // - OuterWidth/OuterHeight: the size including frame, caption and menu bar.
+// - Screenshots: the Print key, aimed at any widget of a form that holds a GlView, saves that
+//   view's frame as a PNG (screenshot.h); the key then goes on to OnKeyDown as any other.
 
 #include <QMainWindow>
 #include <functional>

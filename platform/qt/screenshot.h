@@ -1,0 +1,38 @@
+#pragma once
+// Screenshots: the Print key saves the frame a window's OpenGL view shows as a PNG file in the
+// user's pictures folder and prints the file's path on standard output. This sits beside the
+// programs' own key handling; it draws nothing and changes no state of the 3D view.
+
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+
+namespace platform {
+
+class GlView;
+
+/// The folder screenshots go to: the user's pictures folder (XDG_PICTURES_DIR, by default
+/// ~/Pictures), created when missing; the home folder when that cannot be created.
+QString ScreenshotFolder();
+
+/// The file name for a screenshot of `program` taken at `when`:
+/// "<program>-YYYY-MM-DD-HHMMSS.png", or with "-2", "-3", ... before ".png" for the n-th try
+/// (`attempt` counts from 1).
+QString ScreenshotFileName(const QString& program, const QDateTime& when, int attempt);
+
+/// The frame `view` last drew, read back from its framebuffer as an RGB image of the view's
+/// size in device pixels, top row first. Makes the view's context current (it stays current,
+/// as the 3D component expects). A null image when the view has no valid context yet.
+QImage ReadViewFrame(GlView& view);
+
+/// Saves `frame` as a PNG file in `folder`, named by ScreenshotFileName for `program` and the
+/// current time; never overwrites a file (takes the next attempt's name instead). Returns the
+/// file's path, or an empty string when it could not be written.
+QString SaveScreenshot(const QImage& frame, const QString& folder, const QString& program);
+
+/// What the Print key does: reads `view`'s frame and saves it for the running application (its
+/// application name) in ScreenshotFolder(); prints the path on standard output, or a reason on
+/// standard error when nothing could be saved.
+void TakeScreenshot(GlView& view);
+
+}  // namespace platform

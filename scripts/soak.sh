@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Soak test: runs the walk-through at "Highest" detail and the inventory side by side on an
+# Xvfb display for SECONDS, driving them all the time (walking, turning and gate keys; Next and
+# Previous through every item), and samples once a second the resident memory (VmRSS) and the
+# frame-rate caption of each. Fails when either program's memory grows by more than 1 MiB after
+# the first 20 s, or when a frame-rate caption reads below 15 per second.
+# Usage: scripts/soak.sh SECONDS [BUILD_DIR]     (default build/; samples go to BUILD_DIR/soak.tsv)
+set -euo pipefail
+seconds=${1:?usage: scripts/soak.sh SECONDS [BUILD_DIR]}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${2:-$root/build}" && pwd)
+if [ -z "${VIVOVOZ_E2E_INNER:-}" ]; then
+  # One display wide enough for both windows side by side.
+  export VIVOVOZ_E2E_INNER=1
+  exec xvfb-run -a -s "-screen 0 1400x900x24" bash "$0" "$seconds" "$build"
+fi
+source "$root/tests/e2e/lib.sh"
+source "$root/tests/e2e/inventory_lib.sh"
+
+warmup=20 max_growth_kib=1024 min_rate=15
+samples="$build/soak.tsv"
+
+# The inventory at its stored place (left); the walk-through moved to its right.
+(cd "$build/share/vivovoz/inventory" && exec "$build/bin/inventory") >"$E2E_TMP/inventory.out" 2>&1 &
+inventory_pid=$!
+E2E_PIDS+=("$inventory_pid")
+inventory_id=$(wait_window "^(Orvane's New Game|Frame Rate)" 10) || fail "no inventory window"
+"$build/bin/walkthrough" >"$E2E_TMP/walkthrough.out" 2>&1 &
+walkthrough_pid=$!
+E2E_PIDS+=("$walkthrough_pid")
+walkthrough_id=$(wait_window '^(Form1|Frame Rate)' 10) || fail "no walk-through window"
+xdotool windowmove --sync "$walkthrough_id" 720 63 2>/dev/null || xdotool windowmove "$walkthrough_id" 720 63
+sleep 1
+
+# Highest, from the Detail menu with the mouse.
+eval "$(xdotool getwindowgeometry --shell "$walkthrough_id")"
+xdotool mousemove $((X + 20)) $((Y + 10)) click 1
+sleep 0.4
+xdotool mousemove $((X + 40)) $((Y + 34)) click 1
+sleep 0.5
+
+rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+
+# Walking keys, a different group each second, so the walker stays near the courtyard: forward
+# and back, turning, opening and closing the gates, eye up and down.
+walk_keys=("Up Up Up Left" "Down Down Down Left" "F1 F1 F1 F1 Right" "F2 F2 F2 F2 F3 F4")
+# Next from item 0 to 6 (6 shows only the background), Previous down to -1, Next back to 0.
+pages=(Next Next Next Next Next Next Previous Previous Previous Previous Previous Previous Previous Next)
+
+printf 'second\twalkthrough_kib\tinventory_kib\twalkthrough_caption\tinventory_caption\n' >"$samples"
+start=$(date +%s)
+for ((t = 1; t <= seconds; t++)); do
+  focus_window "$walkthrough_id"
+  xdotool key --delay 40 ${walk_keys[t % ${#walk_keys[@]}]}
+  page=${pages[t % ${#pages[@]}]}
+  if [ "$page" = Next ]; then click "$inventory_id" "$NEXT_AT"; else click "$inventory_id" "$PREVIOUS_AT"; fi
+  # Sample on the second.
+  while (($(date +%s) - start < t)); do sleep 0.05; done
+  kill -0 "$walkthrough_pid" 2>/dev/null || fail "the walk-through ended at $t s"
+  kill -0 "$inventory_pid" 2>/dev/null || fail "the inventory ended at $t s"
+  printf '%s\t%s\t%s\t%s\t%s\n' "$t" "$(rss_kib "$walkthrough_pid")" "$(rss_kib "$inventory_pid")" \
+    "$(window_title "$walkthrough_id")" "$(window_title "$inventory_id")" >>"$samples"
+done
+
+# The verdict, from the samples. Memory growth: the median of the last ten samples against the
+# median of the ten around the end of the warm-up, so a sample taken while a page is being
+# rebuilt does not count as growth but a steady leak does.
+report=$(awk -F'\t' -v warmup="$warmup" -v max_growth="$max_growth_kib" -v min_rate="$min_rate" '
+  function rate(caption) { return caption ~ /^Frame Rate : [0-9.]+ per sec$/ ? substr(caption, 14) + 0 : -1 }
+  function median(values, count,    i, j, v, sorted) {
+    for (i = 1; i <= count; i++) {
+      v = values[i]
+      for (j = i - 1; j >= 1 && sorted[j] > v; j--) sorted[j + 1] = sorted[j]
+      sorted[j + 1] = v
+    }
+    return count % 2 ? sorted[(count + 1) / 2] : (sorted[count / 2] + sorted[count / 2 + 1]) / 2
+  }
+  NR == 1 { next }
+  {
+    rows++
+    for (p = 1; p <= 2; p++) {
+      kib[p, rows] = $(p + 1); r = rate($(p + 3))
+      if ($1 > warmup - 5 && $1 <= warmup + 5) { nb[p]++; base[p, nb[p]] = $(p + 1) }
+      if (r >= 0) { n[p]++; sum[p] += r; if (!(p in low) || r < low[p]) { low[p] = r; low_at[p] = $1 } }
+    }
+  }
+  END {
+    name[1] = "walkthrough"; name[2] = "inventory"; failed = 0
+    for (p = 1; p <= 2; p++) {
+      min_kib = max_kib = kib[p, 1]
+      for (i = 1; i <= rows; i++) { if (kib[p, i] < min_kib) min_kib = kib[p, i]; if (kib[p, i] > max_kib) max_kib = kib[p, i] }
+      printf "%s: VmRSS min %d KiB, max %d KiB; captions %d, rate min %s (at %d s) mean %.2f\n",
+        name[p], min_kib, max_kib, n[p], low[p], low_at[p], n[p] ? sum[p] / n[p] : 0
+      if (n[p] == 0) { printf "FAIL: %s showed no frame-rate caption\n", name[p]; failed = 1 }
+      else if (low[p] < min_rate) { printf "FAIL: %s frame rate fell to %s per second\n", name[p], low[p]; failed = 1 }
+      if (rows < warmup + 15) continue
+      for (i = 1; i <= 10; i++) tail[i] = kib[p, rows - 10 + i]
+      for (i = 1; i <= nb[p]; i++) around[i] = base[p, i]
+      before = median(around, nb[p]); after = median(tail, 10)
+      printf "%s: VmRSS median %d KiB around %d s, %d KiB over the last 10 s (growth %+d KiB)\n", name[p], before, warmup, after, after - before
+      if (after - before > max_growth) { printf "FAIL: %s memory grew by %d KiB after %d s\n", name[p], after - before, warmup; failed = 1 }
+    }
+    exit failed
+  }' "$samples") && verdict=0 || verdict=$?
+echo "$report"
+echo "samples: $samples"
+[ "$verdict" = 0 ] || exit 1
+((seconds >= warmup + 15)) || echo "note: memory growth is judged from $((warmup + 15)) s on; $seconds s is too short"
+pass "soak for $seconds s"
