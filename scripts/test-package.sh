@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from build/ (cpack -G DEB), installs it with apt-get, starts both
 # programs from their installed places on Xvfb (tests/e2e/installed_programs.sh), then removes
-# the package and checks that its files are gone. Needs root or sudo; skips without them.
+# (purges) the package and checks that its files are gone. Needs root or sudo; skips without them.
 # Usage: scripts/test-package.sh [BUILD_DIR]     (default build/, configured by scripts/setup.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,7 +27,7 @@ echo "== $(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
 as_root apt-get install -y -qq "$deb"
 files=$(dpkg -L vivovoz)
 removed=0
-remove() { ((removed)) || { as_root apt-get remove -y -qq vivovoz; removed=1; }; }
+remove() { ((removed)) || { as_root apt-get purge -y -qq vivovoz; removed=1; }; }
 trap remove EXIT
 
 for path in /usr/bin/walkthrough /usr/bin/inventory /usr/bin/vivovoz /usr/bin/vivovoz-inventory \
@@ -55,4 +55,5 @@ while read -r path; do
   if [ -f "$path" ] || [ -L "$path" ]; then echo "FAIL: $path left after removal"; exit 1; fi
 done <<<"$files"
 [ ! -e /usr/share/vivovoz ] && [ ! -e /usr/lib/vivovoz ] || { echo "FAIL: package folders left after removal"; exit 1; }
+! dpkg -s vivovoz >/dev/null 2>&1 || { echo "FAIL: dpkg still lists vivovoz"; exit 1; }
 echo "ok: the package installs, runs and removes cleanly"
