@@ -1,7 +1,6 @@
 // `vivovoz check` and `vivovoz dump`, run as the user runs them.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -10,44 +9,17 @@
 #include <vector>
 
 #include "tests/support/temp_dir.h"
+#include "tests/tools/tool_runner.h"
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-struct ToolRun {
-  int exit_code = -1;
-  Lines out;
-  Lines err;
-};
-
-Lines ReadLines(const std::string& path) {
-  std::ifstream in(path);
-  Lines lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
+using vivovoz::testing::Lines;
+using vivovoz::testing::ToolRun;
 
 class VivovozToolTest : public ::testing::Test {
  protected:
   // Runs the tool in the temporary folder with `args`.
-  ToolRun Run(const Lines& args) {
-    std::string command = "cd " + Quoted(dir.Path()) + " && " + Quoted(VIVOVOZ_TOOL);
-    for (const auto& arg : args) command += " " + Quoted(arg);
-    command += " > out.txt 2> err.txt";
-    const int status = std::system(command.c_str());
-    ToolRun run;
-    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadLines(dir.Path() + "/out.txt");
-    run.err = ReadLines(dir.Path() + "/err.txt");
-    return run;
-  }
+  ToolRun Run(const Lines& args) { return vivovoz::testing::RunTool(dir.Path(), args); }
 
   vivovoz::testing::TempDir dir;
 };
