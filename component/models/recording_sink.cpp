@@ -36,18 +36,6 @@ void CallbackSink::Normal(float x, float y, float z) { on_call_(FloatsCall(Kind:
 void CallbackSink::TexCoord(float s, float t) { on_call_(FloatsCall(Kind::kTexCoord, s, t, 0)); }
 void CallbackSink::Vertex(float x, float y, float z) { on_call_(FloatsCall(Kind::kVertex, x, y, z)); }
 
-void RecordingSink::BeginList(int list) { calls_.push_back(ListCall(list)); }
-void RecordingSink::EndList() { calls_.push_back(RecordedCall{Kind::kEndList}); }
-void RecordingSink::Begin(Primitive primitive) { calls_.push_back(BeginCall(primitive)); }
-void RecordingSink::End() { calls_.push_back(RecordedCall{Kind::kEnd}); }
-void RecordingSink::Normal(float x, float y, float z) {
-  calls_.push_back(FloatsCall(Kind::kNormal, x, y, z));
-}
-void RecordingSink::TexCoord(float s, float t) { calls_.push_back(FloatsCall(Kind::kTexCoord, s, t, 0)); }
-void RecordingSink::Vertex(float x, float y, float z) {
-  calls_.push_back(FloatsCall(Kind::kVertex, x, y, z));
-}
-
 void RecordingSink::ReplayInto(ModelSink& sink) const {
   for (const RecordedCall& call : calls_) Replay(call, sink);
 }

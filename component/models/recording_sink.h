@@ -11,7 +11,7 @@
 namespace vivovoz::models {
 
 /// Hands each call, as a RecordedCall, to a function as it arrives.
-class CallbackSink final : public ModelSink {
+class CallbackSink : public ModelSink {
  public:
   /// `on_call` is called once per sink call, in order; it must not be empty.
   explicit CallbackSink(std::function<void(const RecordedCall&)> on_call)
@@ -30,15 +30,12 @@ class CallbackSink final : public ModelSink {
 };
 
 /// Keeps every call, in order.
-class RecordingSink final : public ModelSink {
+class RecordingSink final : public CallbackSink {
  public:
-  void BeginList(int list) override;
-  void EndList() override;
-  void Begin(Primitive primitive) override;
-  void End() override;
-  void Normal(float x, float y, float z) override;
-  void TexCoord(float s, float t) override;
-  void Vertex(float x, float y, float z) override;
+  RecordingSink() : CallbackSink([this](const RecordedCall& call) { calls_.push_back(call); }) {}
+  // The callback holds `this`: a copy would record into the original.
+  RecordingSink(const RecordingSink&) = delete;
+  RecordingSink& operator=(const RecordingSink&) = delete;
 
   const std::vector<RecordedCall>& Calls() const { return calls_; }
 
