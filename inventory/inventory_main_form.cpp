@@ -1,6 +1,5 @@
 #include "inventory/inventory_main_form.h"
 
-#include <malloc.h>
 
 #include "platform/qt/application.h"
 #include "platform/qt/rich_edit_loader.h"
@@ -81,16 +80,9 @@ QPushButton* TForm1::AddButton(int left, int width, const char* caption, Glyph g
   return button;
 }
 
-void TForm1::LoadDescription(const char* file_name) {
-  platform::LoadRichEditFile(*REditInventory, file_name);
-  // Rebuilding the document frees and allocates many small blocks; hand the freed pages back
-  // so that paging back and forth does not ratchet the resident size up.
-  malloc_trim(0);
-}
-
 void TForm1::FormShow() {
   StartItemView(*RVX3DA, Item, InventoryViewport(OuterWidth(), OuterHeight(), Panel2->width(), Panel1->height()));
-  LoadDescription(DescriptionFileFor(0));
+  platform::LoadRichEditFile(*REditInventory, DescriptionFileFor(0));
   LoadItemModels(*RVX3DA);
   Timer1->SetEnabled(true);
   FrameRate.Start(platform::GetTickCount());
@@ -110,12 +102,12 @@ void TForm1::DrawItem() { inventory::DrawItem(*RVX3DA, Item.ItemIndex, Item.Spin
 
 void TForm1::BButNextClick() {
   Item.ItemIndex = Paged(Item.ItemIndex, 1);
-  if (const char* file = DescriptionFileFor(Item.ItemIndex)) LoadDescription(file);
+  if (const char* file = DescriptionFileFor(Item.ItemIndex)) platform::LoadRichEditFile(*REditInventory, file);
 }
 
 void TForm1::BButPrevClick() {
   Item.ItemIndex = Paged(Item.ItemIndex, -1);
-  if (const char* file = DescriptionFileFor(Item.ItemIndex)) LoadDescription(file);
+  if (const char* file = DescriptionFileFor(Item.ItemIndex)) platform::LoadRichEditFile(*REditInventory, file);
 }
 
 void TForm1::FormDblClick() {

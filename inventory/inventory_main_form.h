@@ -62,8 +62,6 @@ class TForm1 : public platform::Form {
  private:
   /// A button of the bar at `left` (top 11, 25 high); `on_click` may be null (no handler).
   QPushButton* AddButton(int left, int width, const char* caption, Glyph glyph, void (TForm1::*on_click)());
-  /// Replaces the description with the rich-text file `file_name`; raises when it cannot be read.
-  void LoadDescription(const char* file_name);
 };
 
 }  // namespace inventory

@@ -1,5 +1,7 @@
 #include "platform/qt/rich_edit_loader.h"
 
+#include <malloc.h>
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -80,6 +82,9 @@ void LoadRichEditFile(QTextEdit& edit, const std::string& file_name) {
   const std::string bytes = rtf::ReadRichTextFile(file_name);  // throws before the edit changes
   FillDocumentWithRichText(bytes, *edit.document());
   edit.moveCursor(QTextCursor::Start);
+  // Rebuilding the document frees and allocates many small blocks; hand the freed pages back
+  // so that loading descriptions again and again does not ratchet the resident size up.
+  malloc_trim(0);
 }
 
 }  // namespace platform
