@@ -24,8 +24,6 @@ class EglSurface : public RenderSurface {
   void DeleteContext() override;
   double DevicePixelRatio() const override { return 1.0; }
 
-  int Width() const { return width_; }
-  int Height() const { return height_; }
   bool HasContext() const { return context_ != nullptr; }
 
   /// The whole surface as RGB bytes, top row first (as an image file stores it).
