@@ -65,6 +65,8 @@ std::string IntToStr(long long value) { return std::to_string(value); }
 
 }  // namespace platform
 
+#include <fast_float/fast_float.h>
+
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -100,8 +102,14 @@ long double StrToFloat(const std::string& text) {
   if (i != n) throw invalid();
   double value = 0;
   const char* begin = normal.data() + (normal[0] == '+' ? 1 : 0);
-  const auto [end, ec] = std::from_chars(begin, normal.data() + normal.size(), value);
+  // fast_float rounds correctly as std::from_chars does, and also builds where the standard
+  // library has no floating-point from_chars (the browser build's).
+  const auto [end, ec] = fast_float::from_chars(begin, normal.data() + normal.size(), value);
   if (ec != std::errc() || end != normal.data() + normal.size()) throw invalid();
+  // Out of double's range (an infinite result, or a non-zero number that became zero) is not a
+  // number, as std::from_chars reports it.
+  const std::string_view mantissa(normal.data(), normal.find('e') == std::string::npos ? normal.size() : normal.find('e'));
+  if (std::isinf(value) || (value == 0 && mantissa.find_first_of("123456789") != std::string_view::npos)) throw invalid();
   return value;
 }
 

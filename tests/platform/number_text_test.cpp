@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/exception.h"
 #include "platform/number_text.h"
 
 namespace platform {
@@ -38,6 +39,20 @@ TEST(FloatToStr, UsesTheLocaleDecimalSeparator) {
   EXPECT_EQ(FloatToStr(1.5e20L), "1,5E20");
   SetDecimalSeparator('.');
   EXPECT_EQ(FloatToStr(19.25L), "19.25");
+}
+
+TEST(StrToFloat, ReadsNumbersAndRejectsTheRestAndWhatDoubleCannotHold) {
+  const std::pair<const char*, long double> numbers[] = {
+      {"1.5", 1.5L}, {" -2 ", -2}, {"+3e2", 300}, {"4E-1", 0.4L}, {"0e400", 0}, {"1e-310", 1e-310L}};
+  for (const auto& [text, value] : numbers) EXPECT_DOUBLE_EQ(static_cast<double>(StrToFloat(text)), static_cast<double>(value)) << text;
+  for (const char* text : {"", "abc", "1.5x", "1e", "1e400", "-1e400", "1e-400", "1.7976931348623159e308"}) {
+    try {
+      StrToFloat(text);
+      ADD_FAILURE() << "no error for '" << text << "'";
+    } catch (const Exception& error) {
+      EXPECT_EQ(error.Message(), "'" + std::string(text) + "' is not a valid floating point value");
+    }
+  }
 }
 
 }  // namespace
