@@ -19,15 +19,16 @@ EM_JS(int, webgl11_create, (const char* selector), {
     return shader;
   };
   const program = gl.createProgram();
-  gl.attachShader(program, compile(gl.VERTEX_SHADER, `#version 300 es
-    in vec4 position; in vec4 colour; in vec2 texcoord;
-    out vec4 v_colour; out vec2 v_texcoord;
-    void main() { gl_Position = position; v_colour = colour; v_texcoord = texcoord; }`));
-  gl.attachShader(program, compile(gl.FRAGMENT_SHADER, `#version 300 es
-    precision highp float;
-    uniform bool textured; uniform sampler2D picture;
-    in vec4 v_colour; in vec2 v_texcoord; out vec4 fragment;
-    void main() { fragment = textured ? v_colour * texture(picture, v_texcoord) : v_colour; }`));
+  // (EM_JS joins its lines, so the version line ends in an explicit newline.)
+  gl.attachShader(program, compile(gl.VERTEX_SHADER, '#version 300 es\n' +
+    'in vec4 position; in vec4 colour; in vec2 texcoord;' +
+    'out vec4 v_colour; out vec2 v_texcoord;' +
+    'void main() { gl_Position = position; v_colour = colour; v_texcoord = texcoord; }'));
+  gl.attachShader(program, compile(gl.FRAGMENT_SHADER, '#version 300 es\n' +
+    'precision highp float;' +
+    'uniform bool textured; uniform sampler2D picture;' +
+    'in vec4 v_colour; in vec2 v_texcoord; out vec4 fragment;' +
+    'void main() { fragment = textured ? v_colour * texture(picture, v_texcoord) : v_colour; }'));
   gl.linkProgram(program);
   if (!gl.getProgramParameter(program, gl.LINK_STATUS)) throw new Error(gl.getProgramInfoLog(program));
   gl.useProgram(program);
