@@ -23,6 +23,9 @@ TForm1::TForm1() {
 
   // The component draws into the whole client area; the panels lie over it.
   View = new platform::GlView(this);
+  // The view stands for the window's own client area, not a control: no tab stop, and a click
+  // on it leaves the focus where it is.
+  View->setFocusPolicy(Qt::NoFocus);
   setCentralWidget(View);
   Surface = std::make_unique<platform::GlViewSurface>(*View);
 
@@ -56,6 +59,8 @@ TForm1::TForm1() {
   info.setColor(QPalette::Text, info.color(QPalette::ToolTipText));
   REditInventory->setPalette(info);
   REditInventory->setPlainText("REditInventory");
+  // Tab and Shift+Tab move the focus on, as in any other control; the text stays editable.
+  REditInventory->setTabChangesFocus(true);
 
   Panel1->raise();
   Panel2->raise();

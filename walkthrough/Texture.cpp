@@ -26,7 +26,7 @@ std::string Text(float value) { return platform::FloatToStr(value); }
 
 }  // namespace
 
-TForm2::TForm2(TForm1& form1) : form1_(form1) {
+TForm2::TForm2(TForm1& form1) : platform::Form(&form1), form1_(form1) {
   setAttribute(Qt::WA_QuitOnClose, false);
   ApplyStoredBounds(200, 108, 381, 155);
   SetCaption("Form2");

@@ -1,7 +1,9 @@
 #pragma once
 // The test dialog: shows and edits the main window's test values (three points' X and Y, and
 // one integer), steps the integer with the arrow keys or the up-down, and fills the points with
-// random values on F12. Created hidden; the main window's Test command shows it.
+// random values on F12. Created hidden; the main window's Test command shows it. A modeless
+// window of its own that belongs to the main window: the window manager keeps it with its owner
+// (transient for it, no taskbar entry of its own).
 
 #include <QLineEdit>
 #include <array>
@@ -16,7 +18,8 @@ class TForm1;
 class TForm2 : public platform::Form {
   Q_OBJECT
  public:
-  /// form1: the main window whose test values the dialog edits (not owned).
+  /// form1: the main window whose test values the dialog edits and that owns the dialog's window
+  /// (not owned; must outlive the dialog).
   explicit TForm2(TForm1& form1);
   ~TForm2() override;
 

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/exception.h"
 #include "platform/qt/gl_view.h"
@@ -37,18 +39,27 @@ Form::Form(QWidget* parent) : QMainWindow(parent) { qApp->installEventFilter(thi
 Form::~Form() { qApp->removeEventFilter(this); }
 
 void Form::ApplyStoredBounds(int left, int top, int width, int height) {
+  stored_left_ = left;
+  stored_top_ = top;
   stored_width_ = width;
   stored_height_ = height;
+  frame_settled_ = false;
   move(left, top);
   resize(width, height);
 }
 
-void Form::FitOuterSize() {
-  // Qt sizes the client area; once the window manager has framed the window, shrink the client
-  // area by the frame so the outer size is the designed one.
-  const int frame_w = frameGeometry().width() - geometry().width();
-  const int frame_h = frameGeometry().height() - geometry().height();
-  if (frame_w > 0 || frame_h > 0) resize(stored_width_ - frame_w, stored_height_ - frame_h);
+bool Form::FitFrameToStoredSize() {
+  if (frame_settled_ || stored_width_ <= 0 || !windowHandle() || !isVisible()) return false;
+  // Qt sizes the client area and learns the decorations only after the window manager has
+  // framed the mapped window; until then the client area stands for the outer size.
+  const QMargins frame = windowHandle()->frameMargins();
+  if (frame.isNull()) return false;
+  frame_settled_ = true;
+  // A window the user has resized meanwhile keeps the size it was given.
+  if (size() != QSize(stored_width_, stored_height_)) return false;
+  resize(stored_width_ - frame.left() - frame.right(), stored_height_ - frame.top() - frame.bottom());
+  move(stored_left_, stored_top_);  // the frame's top-left corner
+  return true;
 }
 
 void Form::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
@@ -68,13 +79,21 @@ void Form::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_once_) return;
   shown_once_ = true;
-  if (stored_width_ > 0) FitOuterSize();
+  FitFrameToStoredSize();
   if (OnShow) Guarded(OnShow);
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  // The size that comes with the first framing is client plus frame; the fitted size follows.
+  if (FitFrameToStoredSize()) return;
   if (OnResize) Guarded(OnResize);
+}
+
+void Form::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  // Framing by the window manager moves the client area, often without resizing it.
+  FitFrameToStoredSize();
 }
 
 void Form::closeEvent(QCloseEvent* event) {
@@ -105,6 +124,12 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
       const int vk = VirtualKeyOf(key);
       Guarded([&] { OnKeyDown(vk); });
     }
+    // A push button with the focus clicks on Enter, whether or not it is a dialog's default.
+    if (aimed_here && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter))
+      if (auto* button = qobject_cast<QPushButton*>(focus)) {
+        button->click();
+        return true;
+      }
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -93,6 +93,7 @@ TEST_F(MainFormTest, ControlsSitWhereTheStoredDescriptionPutsThem) {
     }
   }
   EXPECT_EQ(NextTabStop(form.BitBtn4), form.REditInventory);
+  EXPECT_EQ(NextTabStop(form.REditInventory), form.BButPrev) << "the view is no tab stop";
   EXPECT_EQ(form.BButNext->layoutDirection(), Qt::RightToLeft) << "glyph right of the caption";
   EXPECT_FALSE(form.Timer1->Enabled());
 
@@ -172,6 +173,35 @@ TEST_F(MainFormTest, DoubleClickTogglesShadingOnTheViewOnly) {
     double_click(on_panel);
     EXPECT_TRUE(form.SmoothShading) << on_panel.x() << "," << on_panel.y();
   }
+}
+
+TEST_F(MainFormTest, EnterClicksTheFocusedButtonAndTabLeavesTheEditableDescription) {
+  TForm1 form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QApplication::setActiveWindow(&form);
+  auto focus = [](QWidget* widget) {
+    widget->setFocus();
+    QApplication::processEvents();
+    return widget;
+  };
+
+  QTest::keyClick(focus(form.BButPrev), Qt::Key_Return);
+  EXPECT_EQ(form.Item.ItemIndex, -1);
+  QTest::keyClick(focus(form.BButNext), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(form.Item.ItemIndex, 0);
+  QTest::keyClick(focus(form.BitBtn3), Qt::Key_Return);  // Use has no handler: nothing happens
+  EXPECT_EQ(form.Item.ItemIndex, 0);
+  EXPECT_TRUE(form.isVisible());
+
+  const std::string text = Text(form);
+  QTest::keyClick(focus(form.REditInventory), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form.BButPrev);
+  QTest::keyClick(focus(form.REditInventory), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), form.BitBtn4);
+  EXPECT_EQ(Text(form), text) << "no tab typed into the description";
+  QTest::keyClicks(focus(form.REditInventory), "x");
+  EXPECT_NE(Text(form), text) << "the description stays editable";
 }
 
 TEST_F(MainFormTest, ReturnToGameClosesTheWindow) {

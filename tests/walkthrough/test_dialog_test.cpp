@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 #include <climits>
 
 #include "platform/message_box.h"
@@ -17,6 +18,7 @@ class TestDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::SetErrorReportHandler([this](const std::string& text) { reports.push_back(text); });
+    form1.winId();  // the main window exists on the display before its dialog, as in the program
     form1.SetTestDialog(&form2);
     form1.Test1Click();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form2));
@@ -34,6 +36,14 @@ class TestDialogTest : public ::testing::Test {
   TForm2 form2{form1};
   std::vector<std::string> reports;
 };
+
+TEST_F(TestDialogTest, BelongsToTheMainWindowAndStaysModeless) {
+  ASSERT_NE(form1.windowHandle(), nullptr);
+  ASSERT_NE(form2.windowHandle(), nullptr);
+  EXPECT_EQ(form2.windowHandle()->transientParent(), form1.windowHandle());
+  EXPECT_TRUE(form2.isWindow());
+  EXPECT_EQ(form2.windowModality(), Qt::NonModal);
+}
 
 TEST_F(TestDialogTest, OpensShowingZeroInTheSevenEdits) {
   for (int i = 1; i <= 7; ++i) EXPECT_EQ(Text(i), "0") << "Edit" << i;
