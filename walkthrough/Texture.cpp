@@ -1,11 +1,9 @@
 #include "walkthrough/Texture.h"
 
 #include <QApplication>
-#include <random>
 
 #include "platform/number_text.h"
 #include "platform/exception.h"
-#include "platform/virtual_keys.h"
 #include "walkthrough/walk_main_form.h"
 
 namespace walkthrough {
@@ -21,8 +19,6 @@ constexpr EditPlace kEdits[] = {{1, 6, 33},    {2, 70, 33},   {3, 6, 65},    {4,
                                 {6, 70, 97},   {7, 14, 1},    {8, 150, 33},  {9, 150, 65},  {10, 150, 97},
                                 {11, 214, 33}, {12, 214, 65}, {13, 214, 97}, {14, 278, 33}, {15, 278, 65},
                                 {16, 278, 99}};
-
-std::string Text(float value) { return platform::FloatToStr(value); }
 
 }  // namespace
 
@@ -65,41 +61,22 @@ void TForm2::OnFocusChanged(QWidget* old, QWidget* now) {
 }
 
 void TForm2::Edit2Exit() {
-  const auto to_float = [this](int edit) {
-    return static_cast<float>(platform::StrToFloat(Edit[static_cast<size_t>(edit)]->text().toStdString()));
-  };
-  form1_.TestPoint1.X = to_float(1);
-  form1_.TestPoint1.Y = to_float(2);
-  form1_.TestPoint2.X = to_float(3);
-  form1_.TestPoint2.Y = to_float(4);
-  form1_.TestPoint3.X = to_float(5);
-  form1_.TestPoint3.Y = to_float(6);
-  form1_.TestIndex = platform::StrToInt(Edit[7]->text().toStdString());
+  std::array<std::string, 7> texts;
+  for (size_t i = 0; i < texts.size(); ++i) texts[i] = Edit[i + 1]->text().toStdString();
+  ReadTestTexts(form1_, texts);
 }
 
 void TForm2::UpDown1Click(platform::UpDown::Button button) {
   platform::CheckedAdd(form1_.TestIndex, button == platform::UpDown::Button::Up ? 1 : -1);
-  Edit[7]->setText(QString::fromStdString(platform::IntToStr(form1_.TestIndex)));
+  Edit[7]->setText(QString::fromStdString(TestTexts(form1_)[6]));
 }
 
 void TForm2::FormKeyDown(int key) {
-  if (key == platform::VK_RIGHT) platform::CheckedAdd(form1_.TestIndex, 1);
-  if (key == platform::VK_LEFT) platform::CheckedAdd(form1_.TestIndex, -1);
-  Edit[7]->setText(QString::fromStdString(platform::IntToStr(form1_.TestIndex)));
-  if (key != platform::VK_F12) return;
-  static std::mt19937 generator;
-  generator.seed(std::random_device{}());
-  std::uniform_int_distribution<int> pick(0, 2);
-  constexpr float kValues[] = {0, 2, -2};
-  for (float* value : {&form1_.TestPoint1.X, &form1_.TestPoint1.Y, &form1_.TestPoint2.X, &form1_.TestPoint2.Y,
-                       &form1_.TestPoint3.X, &form1_.TestPoint3.Y})
-    *value = kValues[pick(generator)];
-  Edit[1]->setText(QString::fromStdString(Text(form1_.TestPoint1.X)));
-  Edit[2]->setText(QString::fromStdString(Text(form1_.TestPoint1.Y)));
-  Edit[3]->setText(QString::fromStdString(Text(form1_.TestPoint2.X)));
-  Edit[4]->setText(QString::fromStdString(Text(form1_.TestPoint2.Y)));
-  Edit[5]->setText(QString::fromStdString(Text(form1_.TestPoint3.X)));
-  Edit[6]->setText(QString::fromStdString(Text(form1_.TestPoint3.Y)));
+  const bool new_points = ApplyTestKey(form1_, key);
+  const auto texts = TestTexts(form1_);
+  Edit[7]->setText(QString::fromStdString(texts[6]));
+  if (!new_points) return;
+  for (size_t i = 0; i < 6; ++i) Edit[i + 1]->setText(QString::fromStdString(texts[i]));
 }
 
 }  // namespace walkthrough

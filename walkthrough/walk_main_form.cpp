@@ -104,14 +104,8 @@ void TForm1::Test1Click() {
   test_dialog_->show();
   test_dialog_->raise();
   test_dialog_->activateWindow();
-  const auto text = [](float v) { return QString::fromStdString(platform::FloatToStr(v)); };
-  test_dialog_->Edit[1]->setText(text(TestPoint1.X));
-  test_dialog_->Edit[2]->setText(text(TestPoint1.Y));
-  test_dialog_->Edit[3]->setText(text(TestPoint2.X));
-  test_dialog_->Edit[4]->setText(text(TestPoint2.Y));
-  test_dialog_->Edit[5]->setText(text(TestPoint3.X));
-  test_dialog_->Edit[6]->setText(text(TestPoint3.Y));
-  test_dialog_->Edit[7]->setText(QString::fromStdString(platform::IntToStr(TestIndex)));
+  const auto texts = TestTexts(*this);
+  for (size_t i = 0; i < texts.size(); ++i) test_dialog_->Edit[i + 1]->setText(QString::fromStdString(texts[i]));
 }
 
 DetailConditions TForm1::Detail() const {

@@ -14,13 +14,14 @@
 #include "platform/qt/gl_view.h"
 #include "platform/qt/timer.h"
 #include "walkthrough/courtyard_frame.h"
+#include "walkthrough/test_values.h"
 #include "walkthrough/walk_controls.h"
 
 namespace walkthrough {
 
 class TForm2;
 
-class TForm1 : public platform::Form {
+class TForm1 : public platform::Form, public TestValues {
   Q_OBJECT
  public:
   /// Creates the window from its stored settings: 497x427 at 131,63, caption "Form1", the
@@ -59,9 +60,7 @@ class TForm1 : public platform::Form {
   // State, given its start values by FormShow.
   WalkState Walk;
   vivovoz::TVector4 LightPosition;
-  bool Closing = false;
-  int TestIndex = 0;
-  vivovoz::TVertex TestPoint1, TestPoint2, TestPoint3;
+  bool Closing = false;  // the test values (TestIndex, TestPoint1..3) come from TestValues
   platform::FrameRateReport FrameRate{5};
 
  private:
