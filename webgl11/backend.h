@@ -1,29 +1,52 @@
 #pragma once
-// What the GL 1.1 layer asks of the graphics device: clear, draw lit triangles, hold one 2D
-// texture. The browser build implements it over WebGL 2 (webgl_backend.cpp); the tests record
-// the calls.
+// What the GL 1.1 layer asks of the graphics device: clear, hold one 2D texture, keep vertex
+// arrays (display lists' geometry) and draw triangles transformed, lit and textured as
+// fixed-function OpenGL does. The browser build implements it over WebGL 2 (webgl_backend.cpp);
+// the tests record the calls.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "webgl11/lighting.h"
+#include "webgl11/matrix.h"
+
 namespace webgl11 {
 
-/// One corner sent to the device: clip-space position, colour after lighting, texture
-/// coordinate. Flat shading has already given each triangle's corners one colour.
-struct DeviceVertex {
-  float clip[4];
-  float colour[4];
-  float texcoord[2];
+/// Where a vertex's normal and texture coordinate come from.
+enum AttributeSource : uint8_t {
+  kOwnAttributes = 0,
+  kCurrentNormal = 1,    // the normal current when drawn (DrawState::normal)
+  kCurrentTexCoord = 2,  // the texture coordinate current when drawn (DrawState::texcoord)
 };
 
-/// The fixed state a draw depends on.
-struct RasterState {
+/// One corner in object coordinates. `source` is a set of AttributeSource bits, held as a float
+/// for the device.
+struct ObjectVertex {
+  float position[3];
+  float normal[3];
+  float texcoord[2];
+  float source;
+};
+
+/// Everything a draw depends on besides its vertices.
+struct DrawState {
+  Mat4 modelview, projection;
+  std::array<float, 9> normal_matrix{};  // row-major inverse transpose of the model-view's 3x3
+  std::array<float, 3> normal{0, 0, 1};
+  std::array<float, 2> texcoord{0, 0};
+  bool lighting = false;
+  Light light;
+  Material material;
+  bool smooth = true;
+  bool textured = false;  // modulate by the texture
+  bool gen_s = false, gen_t = false;  // object-linear generation from the planes
+  Vec4 plane_s{1, 0, 0, 0}, plane_t{0, 1, 0, 0};
   bool depth_test = false;
   bool cull_face = false;
   unsigned cull_mode = 0x0405;   // GL_BACK
   unsigned front_face = 0x0901;  // GL_CCW
-  bool textured = false;         // modulate by the texture
-  bool operator==(const RasterState&) const = default;
+  bool operator==(const DrawState&) const = default;
 };
 
 /// Texture sampling: GL_REPEAT or GL_CLAMP per axis, GL_NEAREST or GL_LINEAR filters.
@@ -43,8 +66,14 @@ class Backend {
   /// Replaces the texture image: width x height tightly packed RGB bytes (may be 0 x 0).
   virtual void TextureImage(int width, int height, const std::vector<uint8_t>& rgb) = 0;
   virtual void TextureSampling(const TextureParameters& parameters) = 0;
-  /// Draws triangles (three vertices each) with `state`.
-  virtual void DrawTriangles(const std::vector<DeviceVertex>& vertices, const RasterState& state) = 0;
+  /// Keeps `vertices` (triangles, three each) on the device; returns a handle above 0.
+  virtual uint32_t StoreGeometry(const std::vector<ObjectVertex>& vertices) = 0;
+  /// Frees a handle StoreGeometry returned.
+  virtual void ReleaseGeometry(uint32_t geometry) = 0;
+  /// Draws `count` vertices from vertex `first` of stored geometry.
+  virtual void DrawStored(uint32_t geometry, uint32_t first, uint32_t count, const DrawState& state) = 0;
+  /// Draws `vertices` (triangles, three each), sent with the call.
+  virtual void DrawVertices(const std::vector<ObjectVertex>& vertices, const DrawState& state) = 0;
 };
 
 }  // namespace webgl11

@@ -1,7 +1,8 @@
 #pragma once
 // One OpenGL call as the layer executes it or records it into a display list: which call, up to
-// two enum or integer arguments and up to four float arguments. A MultMatrix command names its
-// matrix by index (e0) in a table the context keeps for the lists.
+// two enum or integer arguments and up to four float arguments. Two commands exist only in
+// lists: MultMatrix names its matrix by index (e0) in a table the context keeps, and Geometry
+// draws e1 vertices from vertex e0 of the list's stored triangles.
 
 #include <cstdint>
 
@@ -12,6 +13,7 @@ enum class Op : uint8_t {
   MatrixMode, LoadIdentity, MultMatrix, Rotate, Translate, Scale, Viewport,
   Enable, Disable, ShadeModel, PolygonMode, CullFace, FrontFace, PushAttrib, PopAttrib,
   Light, Material, TexEnv, TexParameter, TexGenMode, TexGenPlane, ClearColor, Clear,
+  Geometry,
 };
 
 struct Command {

@@ -17,21 +17,29 @@ Context* g_current = nullptr;
 
 Vec4 ToVec4(const float f[4]) { return {f[0], f[1], f[2], f[3]}; }
 
-float Dot4(const Vec4& a, const float b[4]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2] + a[3] * b[3]; }
+bool IsPrimitiveMode(unsigned mode) { return mode == GL_TRIANGLES || mode == GL_QUADS || mode == GL_POLYGON; }
+
+// Appends the triangles of a primitive of `mode` over `vertices` to `out`.
+void AppendTriangles(unsigned mode, const std::vector<ObjectVertex>& vertices, std::vector<uint32_t>& corners,
+                     std::vector<ObjectVertex>& out) {
+  corners.clear();
+  AssembleTriangles(mode, static_cast<uint32_t>(vertices.size()), corners);
+  for (uint32_t corner : corners) out.push_back(vertices[corner]);
+}
 
 }  // namespace
 
 Context* CurrentContext() { return g_current; }
 void MakeContextCurrent(Context* context) { g_current = context; }
 
-size_t Context::ListLength(uint32_t list) const {
-  const auto it = lists_.find(list);
-  return it == lists_.end() ? 0 : it->second.size();
+Context::~Context() {
+  for (auto& [name, list] : lists_)
+    if (list.geometry) backend_.ReleaseGeometry(list.geometry);
 }
 
 void Context::Submit(const Command& command) {
   if (compiling_)
-    compiled_.push_back(command);
+    Record(command);
   else
     Execute(command);
 }
@@ -41,22 +49,115 @@ void Context::NewList(uint32_t list, unsigned mode) {
   compiling_ = true;
   compiling_list_ = list;
   compiled_.clear();
+  compiled_triangles_.clear();
+  compile_in_primitive_ = false;
+  list_normal_set_ = list_texcoord_set_ = false;
+  pending_normal_ = pending_texcoord_ = false;
 }
 
 void Context::EndList() {
-  if (!compiling_) return;
+  if (!compiling_ || compile_in_primitive_) return;
+  RecordPendingAttributes();
   compiling_ = false;
-  lists_[compiling_list_] = std::move(compiled_);
+  List& list = lists_[compiling_list_];
+  if (list.geometry) backend_.ReleaseGeometry(list.geometry);
+  list.commands = std::move(compiled_);
+  list.geometry = compiled_triangles_.empty() ? 0 : backend_.StoreGeometry(compiled_triangles_);
   compiled_.clear();
+  compiled_triangles_.clear();
+}
+
+// Primitives go into the list's triangles; a vertex takes the normal and texture coordinate
+// last set in the list, or is marked to take the current ones when the list is called. After
+// a primitive that set them, commands leave the attributes as OpenGL would after it.
+void Context::Record(const Command& c) {
+  switch (c.op) {
+    case Op::Begin:
+      if (compile_in_primitive_ || !IsPrimitiveMode(c.e0)) return;
+      compile_in_primitive_ = true;
+      compile_mode_ = c.e0;
+      compile_vertices_.clear();
+      normal_set_in_primitive_ = texcoord_set_in_primitive_ = false;
+      return;
+    case Op::Vertex: {
+      if (!compile_in_primitive_) return;
+      const float source = static_cast<float>((list_normal_set_ ? 0 : kCurrentNormal) | (list_texcoord_set_ ? 0 : kCurrentTexCoord));
+      compile_vertices_.push_back({{c.f[0], c.f[1], c.f[2]},
+                                   {list_normal_[0], list_normal_[1], list_normal_[2]},
+                                   {list_texcoord_[0], list_texcoord_[1]},
+                                   source});
+      return;
+    }
+    case Op::Normal:
+      std::memcpy(list_normal_, c.f, sizeof list_normal_);
+      list_normal_set_ = true;
+      if (compile_in_primitive_) {
+        normal_set_in_primitive_ = true;
+      } else {
+        pending_normal_ = false;
+        RecordPendingAttributes();
+        compiled_.push_back(c);
+      }
+      return;
+    case Op::TexCoord:
+      std::memcpy(list_texcoord_, c.f, sizeof list_texcoord_);
+      list_texcoord_set_ = true;
+      if (compile_in_primitive_) {
+        texcoord_set_in_primitive_ = true;
+      } else {
+        pending_texcoord_ = false;
+        RecordPendingAttributes();
+        compiled_.push_back(c);
+      }
+      return;
+    case Op::End: {
+      if (!compile_in_primitive_) return;
+      compile_in_primitive_ = false;
+      const auto first = static_cast<uint32_t>(compiled_triangles_.size());
+      AppendTriangles(compile_mode_, compile_vertices_, corners_, compiled_triangles_);
+      const auto count = static_cast<uint32_t>(compiled_triangles_.size()) - first;
+      if (count > 0) {
+        Command* last = compiled_.empty() ? nullptr : &compiled_.back();
+        if (last && last->op == Op::Geometry && last->e0 + last->e1 == first)
+          last->e1 += count;  // one draw for a run of primitives
+        else
+          compiled_.push_back(Command{Op::Geometry, first, count});
+      }
+      pending_normal_ = pending_normal_ || normal_set_in_primitive_;
+      pending_texcoord_ = pending_texcoord_ || texcoord_set_in_primitive_;
+      return;
+    }
+    case Op::CallList:
+      // The called list may set the attributes: later vertices take whatever is current then.
+      RecordPendingAttributes();
+      compiled_.push_back(c);
+      list_normal_set_ = list_texcoord_set_ = false;
+      return;
+    default:
+      if (compile_in_primitive_ && c.op != Op::Material) return;
+      RecordPendingAttributes();
+      compiled_.push_back(c);
+      return;
+  }
+}
+
+// The attributes set inside primitives are recorded once, when another command follows or the
+// list ends, so that runs of primitives stay one draw.
+void Context::RecordPendingAttributes() {
+  if (pending_normal_) compiled_.push_back(Command{Op::Normal, 0, 0, {list_normal_[0], list_normal_[1], list_normal_[2]}});
+  if (pending_texcoord_) compiled_.push_back(Command{Op::TexCoord, 0, 0, {list_texcoord_[0], list_texcoord_[1]}});
+  pending_normal_ = pending_texcoord_ = false;
 }
 
 void Context::CallList(uint32_t list) {
   const auto it = lists_.find(list);
   if (it == lists_.end() || call_depth_ >= kMaxListNesting) return;
   ++call_depth_;
-  // A list may not change while it runs (NewList is refused inside a primitive, and replaying
-  // never compiles), so iterating its vector directly is safe.
-  for (const Command& c : it->second) Execute(c);
+  const uint32_t outer_geometry = calling_geometry_;
+  calling_geometry_ = it->second.geometry;
+  // Replaying never compiles, so the list cannot change while it runs.
+  for (const Command& c : it->second.commands) Execute(c);
+  calling_geometry_ = outer_geometry;
   --call_depth_;
 }
 
@@ -83,13 +184,14 @@ void Context::MultiplyMatrix(const Mat4& m) {
     if (!in_primitive_) MultiplyCurrent(m);
     return;
   }
+  if (compile_in_primitive_) return;
   list_matrices_.push_back(m);
   compiled_.push_back(Command{Op::MultMatrix, static_cast<uint32_t>(list_matrices_.size() - 1)});
 }
 
 void Context::Flush() {
   if (batch_.empty()) return;
-  backend_.DrawTriangles(batch_, batch_state_);
+  backend_.DrawVertices(batch_, batch_state_);
   batch_.clear();
 }
 
@@ -102,8 +204,8 @@ void Context::SetCapability(unsigned capability, bool on) {
   switch (capability) {
     case GL_LIGHTING: lighting_ = on; break;
     case GL_LIGHT0: light_.enabled = on; break;
-    case GL_DEPTH_TEST: raster_.depth_test = on; break;
-    case GL_CULL_FACE: raster_.cull_face = on; break;
+    case GL_DEPTH_TEST: depth_test_ = on; break;
+    case GL_CULL_FACE: cull_face_ = on; break;
     case GL_TEXTURE_2D: texture_2d_ = on; break;
     case GL_TEXTURE_GEN_S: gen_s_.enabled = on; break;
     case GL_TEXTURE_GEN_T: gen_t_.enabled = on; break;
@@ -124,58 +226,47 @@ void Context::SetTextureParameter(unsigned name, float value) {
   }
 }
 
-RasterState Context::CurrentRasterState() const {
-  RasterState state = raster_;
+DrawState Context::CurrentDrawState() const {
+  DrawState s;
+  s.modelview = modelview_;
+  s.projection = projection_;
+  s.normal_matrix = modelview_.NormalMatrix();
+  s.lighting = lighting_;
+  s.light = light_;
+  s.material = material_;
+  s.smooth = smooth_;
   // Without mipmaps only a non-mipmap minifying filter makes the texture complete; an
   // incomplete or empty texture leaves texturing off, as fixed-function OpenGL does.
   const bool complete = texture_width_ > 0 && texture_height_ > 0 &&
                         (texture_parameters_.min_filter == GL_NEAREST || texture_parameters_.min_filter == GL_LINEAR);
-  state.textured = texture_2d_ && complete;
-  return state;
+  s.textured = texture_2d_ && complete;
+  s.gen_s = gen_s_.enabled;
+  s.gen_t = gen_t_.enabled;
+  s.plane_s = gen_s_.plane;
+  s.plane_t = gen_t_.plane;
+  s.depth_test = depth_test_;
+  s.cull_face = cull_face_;
+  s.cull_mode = cull_mode_;
+  s.front_face = front_face_;
+  return s;
 }
 
-void Context::DrawPrimitive() {
-  const std::vector<AssembledTriangle> triangles = AssembleTriangles(primitive_mode_, static_cast<uint32_t>(vertices_.size()));
-  if (triangles.empty()) return;
-  const RasterState state = CurrentRasterState();
+void Context::PrepareTexture(const DrawState& state) {
+  if (!state.textured || (parameters_sent_ && sent_parameters_ == texture_parameters_)) return;
+  Flush();
+  backend_.TextureSampling(texture_parameters_);
+  sent_parameters_ = texture_parameters_;
+  parameters_sent_ = true;
+}
+
+void Context::EndImmediatePrimitive() {
+  const DrawState state = CurrentDrawState();
   if (!(state == batch_state_)) {
     Flush();
     batch_state_ = state;
   }
-  if (state.textured && !(parameters_sent_ && sent_parameters_ == texture_parameters_)) {
-    Flush();
-    backend_.TextureSampling(texture_parameters_);
-    sent_parameters_ = texture_parameters_;
-    parameters_sent_ = true;
-  }
-
-  const Mat4 clip_matrix = projection_ * modelview_;
-  const std::array<float, 9> nm = modelview_.NormalMatrix();
-  std::vector<DeviceVertex> corners(vertices_.size());
-  for (size_t i = 0; i < vertices_.size(); ++i) {
-    const Vertex& v = vertices_[i];
-    const Vec4 position = ToVec4(v.position);
-    DeviceVertex& d = corners[i];
-    const Vec4 clip = clip_matrix.Apply(position);
-    std::memcpy(d.clip, clip.data(), sizeof d.clip);
-    Vec4 colour{1, 1, 1, 1};
-    if (lighting_) {
-      const Vec4 eye = modelview_.Apply(position);
-      const std::array<float, 3> normal{nm[0] * v.normal[0] + nm[1] * v.normal[1] + nm[2] * v.normal[2],
-                                        nm[3] * v.normal[0] + nm[4] * v.normal[1] + nm[5] * v.normal[2],
-                                        nm[6] * v.normal[0] + nm[7] * v.normal[1] + nm[8] * v.normal[2]};
-      colour = LightVertex(eye, normal, material_, light_);
-    }
-    std::memcpy(d.colour, colour.data(), sizeof d.colour);
-    d.texcoord[0] = gen_s_.enabled ? Dot4(gen_s_.plane, v.position) : v.texcoord[0];
-    d.texcoord[1] = gen_t_.enabled ? Dot4(gen_t_.plane, v.position) : v.texcoord[1];
-  }
-  for (const AssembledTriangle& t : triangles)
-    for (uint32_t corner : t.corner) {
-      DeviceVertex d = corners[corner];
-      if (!smooth_) std::memcpy(d.colour, corners[t.provoking].colour, sizeof d.colour);
-      batch_.push_back(d);
-    }
+  PrepareTexture(state);
+  AppendTriangles(primitive_mode_, vertices_, corners_, batch_);
 }
 
 void Context::Execute(const Command& c) {
@@ -186,7 +277,7 @@ void Context::Execute(const Command& c) {
     return;
   switch (c.op) {
     case Op::Begin:
-      if (c.e0 != GL_TRIANGLES && c.e0 != GL_QUADS && c.e0 != GL_POLYGON) return;
+      if (!IsPrimitiveMode(c.e0)) return;
       in_primitive_ = true;
       primitive_mode_ = c.e0;
       vertices_.clear();
@@ -194,15 +285,24 @@ void Context::Execute(const Command& c) {
     case Op::End:
       if (!in_primitive_) return;
       in_primitive_ = false;
-      DrawPrimitive();
+      EndImmediatePrimitive();
       break;
     case Op::Vertex:
       if (!in_primitive_) return;
-      vertices_.push_back({{c.f[0], c.f[1], c.f[2], 1}, {normal_[0], normal_[1], normal_[2]}, {texcoord_[0], texcoord_[1]}});
+      vertices_.push_back({{c.f[0], c.f[1], c.f[2]}, {normal_[0], normal_[1], normal_[2]}, {texcoord_[0], texcoord_[1]}, kOwnAttributes});
       break;
     case Op::Normal: std::memcpy(normal_, c.f, sizeof normal_); break;
     case Op::TexCoord: std::memcpy(texcoord_, c.f, sizeof texcoord_); break;
     case Op::CallList: CallList(c.e0); break;
+    case Op::Geometry: {
+      DrawState state = CurrentDrawState();
+      state.normal = {normal_[0], normal_[1], normal_[2]};
+      state.texcoord = {texcoord_[0], texcoord_[1]};
+      Flush();
+      PrepareTexture(state);
+      backend_.DrawStored(calling_geometry_, c.e0, c.e1, state);
+      break;
+    }
     case Op::MatrixMode:
       if (c.e0 == GL_MODELVIEW || c.e0 == GL_PROJECTION) matrix_mode_ = c.e0;
       break;
@@ -223,10 +323,10 @@ void Context::Execute(const Command& c) {
       break;
     case Op::PolygonMode: break;  // only GL_FILL exists here
     case Op::CullFace:
-      if (c.e0 == GL_FRONT || c.e0 == GL_BACK || c.e0 == GL_FRONT_AND_BACK) raster_.cull_mode = c.e0;
+      if (c.e0 == GL_FRONT || c.e0 == GL_BACK || c.e0 == GL_FRONT_AND_BACK) cull_mode_ = c.e0;
       break;
     case Op::FrontFace:
-      if (c.e0 == GL_CW || c.e0 == GL_CCW) raster_.front_face = c.e0;
+      if (c.e0 == GL_CW || c.e0 == GL_CCW) front_face_ = c.e0;
       break;
     case Op::PushAttrib:
       saved_current_.push_back({{normal_[0], normal_[1], normal_[2]}, {texcoord_[0], texcoord_[1]}});

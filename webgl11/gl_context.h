@@ -2,17 +2,21 @@
 // The state machine of the OpenGL 1.1 subset the programs use, drawn through a Backend.
 //
 // What it does: immediate mode (glBegin/glEnd with the current normal and texture coordinate
-// carried from vertex to vertex), display lists (every call between glNewList and glEndList is
-// recorded and replayed by glCallList; compiling a list again replaces it), the model-view and
-// projection matrices, one light with the front material (lit per vertex on the CPU, as fixed-
-// function OpenGL does), flat and smooth shading, one 2D texture modulating the lit colour with
-// object-linear coordinate generation, depth test, face culling and clears. Triangles gather in
-// one batch that goes to the device when state the device holds changes, or on Flush.
+// carried from vertex to vertex), display lists (glNewList/glEndList/glCallList; compiling a
+// list again replaces it), the model-view and projection matrices, one light with the front
+// material, flat and smooth shading, one 2D texture modulating the lit colour with
+// object-linear coordinate generation, depth test, face culling and clears.
+//
+// How: a list's primitives become one array of object-space triangles kept on the device, drawn
+// with the state in force when the list is called, so calling a list costs one draw per run of
+// primitives, not one call per vertex. A vertex a list gives no normal (or texture coordinate)
+// of its own takes the one current when the list is called, as in OpenGL. Immediate-mode
+// primitives gather into one batch while the state stays the same.
 //
 // What it does not do: other primitives, more lights, colour material, texture objects,
-// mipmaps, matrix stacks, read-back, feedback or error queries. A call outside the subset's
-// rules (a vertex outside glBegin, a nested glNewList, an unknown enum) is ignored, as OpenGL
-// ignores a call that raises an error.
+// mipmaps, matrix stacks, read-back, feedback or error queries; glMaterial between glBegin and
+// glEnd in a list applies to that whole primitive. A call OpenGL would refuse with an error (a
+// vertex outside glBegin, a nested glNewList, an unknown enum) is ignored.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,8 +32,11 @@ namespace webgl11 {
 
 class Context {
  public:
-  /// backend: where batches go (kept, not owned; must outlive the context).
+  /// backend: where drawing goes (kept, not owned; must outlive the context).
   explicit Context(Backend& backend) : backend_(backend) {}
+  ~Context();
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
 
   /// Executes `command`, or records it while a list is being compiled.
   void Submit(const Command& command);
@@ -50,54 +57,70 @@ class Context {
   const Mat4& ModelView() const { return modelview_; }
   const Mat4& Projection() const { return projection_; }
   bool HasList(uint32_t list) const { return lists_.count(list) != 0; }
-  size_t ListLength(uint32_t list) const;
-  const Material& FrontMaterial() const { return material_; }
   const Light& Light0() const { return light_; }
 
  private:
-  struct Vertex {
-    float position[4];
-    float normal[3];
-    float texcoord[2];
+  struct List {
+    std::vector<Command> commands;
+    uint32_t geometry = 0;  // the device's copy of its triangles; 0 when it has none
   };
   struct TexGen {
     bool enabled = false;
     Vec4 plane;
   };
 
+  void Record(const Command& c);
+  void RecordPendingAttributes();
   void Execute(const Command& c);
   void CallList(uint32_t list);
   void SetCapability(unsigned capability, bool on);
   void MultiplyCurrent(const Mat4& m);
-  void DrawPrimitive();
-  RasterState CurrentRasterState() const;
+  void EndImmediatePrimitive();
+  /// The state a draw uses, without the current normal and texture coordinate (immediate
+  /// vertices carry their own; a list's draw adds them).
+  DrawState CurrentDrawState() const;
+  void PrepareTexture(const DrawState& state);
   void SetTextureParameter(unsigned name, float value);
 
   Backend& backend_;
-  // Display lists.
-  std::unordered_map<uint32_t, std::vector<Command>> lists_;
+  // Display lists, and the one being compiled: its commands, its triangles, the primitive
+  // open in it and the attributes it has set so far.
+  std::unordered_map<uint32_t, List> lists_;
   bool compiling_ = false;
   uint32_t compiling_list_ = 0;
   std::vector<Command> compiled_;
+  std::vector<ObjectVertex> compiled_triangles_;
   std::vector<Mat4> list_matrices_;  // the matrices MultMatrix commands in lists refer to
+  bool compile_in_primitive_ = false;
+  unsigned compile_mode_ = 0;
+  std::vector<ObjectVertex> compile_vertices_;
+  bool list_normal_set_ = false, list_texcoord_set_ = false;
+  bool normal_set_in_primitive_ = false, texcoord_set_in_primitive_ = false;
+  bool pending_normal_ = false, pending_texcoord_ = false;  // to record after the run
+  float list_normal_[3] = {0, 0, 1};
+  float list_texcoord_[2] = {0, 0};
+  // Lists being called: nesting depth and the geometry of the innermost.
   int call_depth_ = 0;
+  uint32_t calling_geometry_ = 0;
   // Matrices.
   unsigned matrix_mode_ = 0x1700;  // GL_MODELVIEW
   Mat4 modelview_, projection_;
-  // Current attributes and the open primitive.
+  // Current attributes and the open immediate-mode primitive.
   float normal_[3] = {0, 0, 1};
   float texcoord_[2] = {0, 0};
   std::vector<std::pair<std::array<float, 3>, std::array<float, 2>>> saved_current_;
   bool in_primitive_ = false;
   unsigned primitive_mode_ = 0;
-  std::vector<Vertex> vertices_;
+  std::vector<ObjectVertex> vertices_;
+  std::vector<uint32_t> corners_;
   // Lighting and shading.
   bool lighting_ = false;
   bool smooth_ = true;
   Material material_;
   Light light_;
   // Rasterising.
-  RasterState raster_;
+  bool depth_test_ = false, cull_face_ = false;
+  unsigned cull_mode_ = 0x0405, front_face_ = 0x0901;  // GL_BACK, GL_CCW
   bool texture_2d_ = false;
   TexGen gen_s_{false, {1, 0, 0, 0}}, gen_t_{false, {0, 1, 0, 0}};
   int unpack_alignment_ = 4;
@@ -107,9 +130,9 @@ class Context {
   TextureParameters sent_parameters_;
   bool parameters_sent_ = false;
   float clear_colour_[4] = {0, 0, 0, 0};
-  // The batch not yet drawn.
-  std::vector<DeviceVertex> batch_;
-  RasterState batch_state_;
+  // Immediate-mode triangles not yet drawn, and the state they are drawn with.
+  std::vector<ObjectVertex> batch_;
+  DrawState batch_state_;
 };
 
 /// The context the gl* entry points act on (null: they do nothing).

@@ -1,7 +1,9 @@
 #pragma once
-// Fixed-function lighting of one vertex, as OpenGL 1.1 computes it with one light, a front
-// material, the default light model (global ambient 0.2, infinite viewer, one-sided) and no
-// attenuation or spot cone.
+// The lighting state of fixed-function OpenGL 1.1 that the layer keeps: one light and the front
+// material. The device lights each vertex with it (webgl_backend.cpp's vertex shader) as OpenGL
+// does: emission, material ambient times the global ambient 0.2, and the light's ambient,
+// diffuse and specular terms (infinite viewer, one-sided, no attenuation or spot cone), the eye
+// normal used as given (no renormalising), clamped to [0, 1], alpha from the diffuse material.
 
 #include "webgl11/matrix.h"
 
@@ -13,21 +15,16 @@ struct Material {
   Vec4 specular{0, 0, 0, 1};
   Vec4 emission{0, 0, 0, 1};
   float shininess = 0;
+  bool operator==(const Material&) const = default;
 };
 
 struct Light {
   bool enabled = false;
   Vec4 ambient{0, 0, 0, 1};
-  Vec4 diffuse{1, 1, 1, 1};   // light 0's defaults
+  Vec4 diffuse{1, 1, 1, 1};  // light 0's defaults
   Vec4 specular{1, 1, 1, 1};
   Vec4 eye_position{0, 0, 1, 0};  // already in eye coordinates (w 0: a direction)
+  bool operator==(const Light&) const = default;
 };
-
-/// The colour of a vertex at eye position `eye` (w 1) with eye normal `normal` (used as given,
-/// not renormalised, as OpenGL does without GL_NORMALIZE): emission, material ambient times the
-/// global ambient, and the light's ambient, diffuse and specular terms; clamped to [0, 1];
-/// alpha from the diffuse material.
-Vec4 LightVertex(const Vec4& eye, const std::array<float, 3>& normal, const Material& material,
-                 const Light& light);
 
 }  // namespace webgl11

@@ -10,6 +10,7 @@ using Vec4 = std::array<float, 4>;
 
 struct Mat4 {
   std::array<float, 16> m{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};  // column-major
+  bool operator==(const Mat4&) const = default;
 
   /// The product this * other (other applied first).
   Mat4 operator*(const Mat4& other) const;

@@ -2,9 +2,18 @@
 
 #include <emscripten.h>
 
-// The WebGL side lives in Module.webgl11: the context, the program and its attribute and
-// uniform locations, one vertex buffer and one texture. Enum values are shared with OpenGL,
-// except GL_CLAMP, which WebGL lacks: it becomes CLAMP_TO_EDGE.
+#include <cstring>
+
+// The WebGL side lives in Module.webgl11: the context, the program's uniform locations, the
+// buffers of stored geometry (by handle; handle 0 is the buffer immediate-mode vertices are
+// streamed through) and one texture. Enum values are shared with OpenGL, except GL_CLAMP, which
+// WebGL lacks: it becomes CLAMP_TO_EDGE.
+//
+// The vertex shader is fixed-function OpenGL's per-vertex work: model-view and projection,
+// the normal through the inverse transpose (not renormalised), one light with the front
+// material and the global ambient 0.2 (infinite viewer, one-sided), object-linear texture
+// coordinates. Flat shading takes the colour of each triangle's last corner (WebGL's
+// provoking vertex; the triangles are ordered so that it is OpenGL's).
 
 EM_JS(int, webgl11_create, (const char* selector), {
   const canvas = document.querySelector(UTF8ToString(selector));
@@ -21,30 +30,67 @@ EM_JS(int, webgl11_create, (const char* selector), {
   const program = gl.createProgram();
   // (EM_JS joins its lines, so the version line ends in an explicit newline.)
   gl.attachShader(program, compile(gl.VERTEX_SHADER, '#version 300 es\n' +
-    'in vec4 position; in vec4 colour; in vec2 texcoord;' +
-    'out vec4 v_colour; out vec2 v_texcoord;' +
-    'void main() { gl_Position = position; v_colour = colour; v_texcoord = texcoord; }'));
+    'in vec3 position; in vec3 normal; in vec2 texcoord; in float source;' +
+    'uniform mat4 modelview, projection; uniform mat3 normal_matrix;' +
+    'uniform vec3 current_normal; uniform vec2 current_texcoord;' +
+    'uniform bool lighting, light_on;' +
+    'uniform vec4 light_ambient, light_diffuse, light_specular, light_position;' +
+    'uniform vec4 material_ambient, material_diffuse, material_specular, material_emission;' +
+    'uniform float shininess;' +
+    'uniform bool gen_s, gen_t; uniform vec4 plane_s, plane_t;' +
+    'out vec4 colour; flat out vec4 flat_colour; out vec2 coordinate;' +
+    'void main() {' +
+    '  vec4 object = vec4(position, 1.0);' +
+    '  vec4 eye = modelview * object;' +
+    '  gl_Position = projection * eye;' +
+    '  int from = int(source + 0.5);' +
+    '  vec3 n = (from == 1 || from == 3) ? current_normal : normal;' +
+    '  vec2 t = from >= 2 ? current_texcoord : texcoord;' +
+    '  vec4 c = vec4(1.0);' +
+    '  if (lighting) {' +
+    '    vec3 sum = material_emission.rgb + material_ambient.rgb * 0.2;' +
+    '    if (light_on) {' +
+    '      vec3 eye_normal = normal_matrix * n;' +
+    '      vec3 to_light = light_position.w == 0.0 ? light_position.xyz : light_position.xyz / light_position.w - eye.xyz;' +
+    '      if (dot(to_light, to_light) > 0.0) to_light = normalize(to_light);' +
+    '      float diffuse = max(dot(eye_normal, to_light), 0.0);' +
+    '      float specular = 0.0;' +
+    '      if (diffuse > 0.0) {' +
+    '        float n_dot_h = max(dot(eye_normal, normalize(to_light + vec3(0.0, 0.0, 1.0))), 0.0);' +
+    '        specular = shininess == 0.0 ? 1.0 : (n_dot_h > 0.0 ? pow(n_dot_h, shininess) : 0.0);' +
+    '      }' +
+    '      sum += light_ambient.rgb * material_ambient.rgb + diffuse * light_diffuse.rgb * material_diffuse.rgb' +
+    '             + specular * light_specular.rgb * material_specular.rgb;' +
+    '    }' +
+    '    c = clamp(vec4(sum, material_diffuse.a), 0.0, 1.0);' +
+    '  }' +
+    '  colour = c; flat_colour = c;' +
+    '  coordinate = vec2(gen_s ? dot(plane_s, object) : t.x, gen_t ? dot(plane_t, object) : t.y);' +
+    '}'));
   gl.attachShader(program, compile(gl.FRAGMENT_SHADER, '#version 300 es\n' +
     'precision highp float;' +
-    'uniform bool textured; uniform sampler2D picture;' +
-    'in vec4 v_colour; in vec2 v_texcoord; out vec4 fragment;' +
-    'void main() { fragment = textured ? v_colour * texture(picture, v_texcoord) : v_colour; }'));
+    'uniform bool smooth_shading, textured; uniform sampler2D picture;' +
+    'in vec4 colour; flat in vec4 flat_colour; in vec2 coordinate; out vec4 fragment;' +
+    'void main() {' +
+    '  vec4 c = smooth_shading ? colour : flat_colour;' +
+    '  fragment = textured ? c * texture(picture, coordinate) : c;' +
+    '}'));
   gl.linkProgram(program);
   if (!gl.getProgramParameter(program, gl.LINK_STATUS)) throw new Error(gl.getProgramInfoLog(program));
   gl.useProgram(program);
-  const buffer = gl.createBuffer();
-  gl.bindBuffer(gl.ARRAY_BUFFER, buffer);
-  const stride = 10 * 4;
-  [['position', 4, 0], ['colour', 4, 16], ['texcoord', 2, 32]].forEach(([name, size, offset]) => {
-    const location = gl.getAttribLocation(program, name);
-    gl.enableVertexAttribArray(location);
-    gl.vertexAttribPointer(location, size, gl.FLOAT, false, stride, offset);
-  });
+  const uniforms = {};
+  for (let i = 0; i < gl.getProgramParameter(program, gl.ACTIVE_UNIFORMS); ++i) {
+    const name = gl.getActiveUniform(program, i).name;
+    uniforms[name] = gl.getUniformLocation(program, name);
+  }
+  const attributes = [['position', 3, 0], ['normal', 3, 12], ['texcoord', 2, 24], ['source', 1, 32]].map(
+    ([name, size, offset]) => [gl.getAttribLocation(program, name), size, offset]);
+  attributes.forEach(([location]) => gl.enableVertexAttribArray(location));
   const texture = gl.createTexture();
   gl.bindTexture(gl.TEXTURE_2D, texture);
   gl.pixelStorei(gl.UNPACK_ALIGNMENT, 1);
-  gl.uniform1i(gl.getUniformLocation(program, 'picture'), 0);
-  Module.webgl11 = {gl: gl, textured: gl.getUniformLocation(program, 'textured')};
+  gl.uniform1i(uniforms.picture, 0);
+  Module.webgl11 = {gl: gl, uniforms: uniforms, attributes: attributes, buffers: [gl.createBuffer()], bound: -1, next: 1};
   return 1;
 });
 
@@ -74,21 +120,104 @@ EM_JS(void, webgl11_texture_sampling, (int wrap_s, int wrap_t, int mag, int min)
   gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, min);
 });
 
-EM_JS(void, webgl11_draw, (const float* data, int vertex_count, int depth_test, int cull_face, int cull_mode,
-                           int front_face, int textured), {
-  const gl = Module.webgl11.gl;
-  if (depth_test) gl.enable(gl.DEPTH_TEST); else gl.disable(gl.DEPTH_TEST);
-  if (cull_face) gl.enable(gl.CULL_FACE); else gl.disable(gl.CULL_FACE);
-  gl.cullFace(cull_mode);
-  gl.frontFace(front_face);
-  gl.uniform1i(Module.webgl11.textured, textured);
-  gl.bufferData(gl.ARRAY_BUFFER, HEAPF32.subarray(data >> 2, (data >> 2) + vertex_count * 10), gl.STREAM_DRAW);
-  gl.drawArrays(gl.TRIANGLES, 0, vertex_count);
+// Vertices are nine floats: position, normal, texture coordinate, attribute source.
+EM_JS(void, webgl11_upload, (int handle, const float* data, int vertex_count), {
+  const w = Module.webgl11;
+  w.gl.bindBuffer(w.gl.ARRAY_BUFFER, w.buffers[handle]);
+  w.bound = handle;
+  w.gl.bufferData(w.gl.ARRAY_BUFFER, HEAPF32.subarray(data >> 2, (data >> 2) + vertex_count * 9),
+                  handle ? w.gl.STATIC_DRAW : w.gl.STREAM_DRAW);
+});
+
+EM_JS(int, webgl11_new_buffer, (), {
+  const w = Module.webgl11;
+  const handle = w.next++;
+  w.buffers[handle] = w.gl.createBuffer();
+  return handle;
+});
+
+EM_JS(void, webgl11_delete_buffer, (int handle), {
+  const w = Module.webgl11;
+  w.gl.deleteBuffer(w.buffers[handle]);
+  delete w.buffers[handle];
+  if (w.bound == handle) w.bound = -1;
+});
+
+// `s` points at the packed DrawState (see Pack below).
+EM_JS(void, webgl11_draw, (int handle, int first, int count, const float* s), {
+  const w = Module.webgl11, gl = w.gl, u = w.uniforms;
+  const f = HEAPF32.subarray(s >> 2, (s >> 2) + 97);
+  if (w.bound != handle) {
+    gl.bindBuffer(gl.ARRAY_BUFFER, w.buffers[handle]);
+    w.bound = handle;
+  }
+  w.attributes.forEach(([location, size, offset]) => gl.vertexAttribPointer(location, size, gl.FLOAT, false, 36, offset));
+  gl.uniformMatrix4fv(u.modelview, false, f.subarray(0, 16));
+  gl.uniformMatrix4fv(u.projection, false, f.subarray(16, 32));
+  gl.uniformMatrix3fv(u.normal_matrix, false, f.subarray(32, 41));
+  gl.uniform3fv(u.current_normal, f.subarray(41, 44));
+  gl.uniform2fv(u.current_texcoord, f.subarray(44, 46));
+  gl.uniform1i(u.lighting, f[46]);
+  gl.uniform1i(u.light_on, f[47]);
+  gl.uniform4fv(u.light_ambient, f.subarray(48, 52));
+  gl.uniform4fv(u.light_diffuse, f.subarray(52, 56));
+  gl.uniform4fv(u.light_specular, f.subarray(56, 60));
+  gl.uniform4fv(u.light_position, f.subarray(60, 64));
+  gl.uniform4fv(u.material_ambient, f.subarray(64, 68));
+  gl.uniform4fv(u.material_diffuse, f.subarray(68, 72));
+  gl.uniform4fv(u.material_specular, f.subarray(72, 76));
+  gl.uniform4fv(u.material_emission, f.subarray(76, 80));
+  gl.uniform1f(u.shininess, f[80]);
+  gl.uniform1i(u.smooth_shading, f[81]);
+  gl.uniform1i(u.textured, f[82]);
+  gl.uniform1i(u.gen_s, f[83]);
+  gl.uniform1i(u.gen_t, f[84]);
+  gl.uniform4fv(u.plane_s, f.subarray(85, 89));
+  gl.uniform4fv(u.plane_t, f.subarray(89, 93));
+  if (f[93]) gl.enable(gl.DEPTH_TEST); else gl.disable(gl.DEPTH_TEST);
+  if (f[94]) gl.enable(gl.CULL_FACE); else gl.disable(gl.CULL_FACE);
+  gl.cullFace(f[95]);
+  gl.frontFace(f[96]);
+  gl.drawArrays(gl.TRIANGLES, first, count);
 });
 
 namespace webgl11 {
 
-static_assert(sizeof(DeviceVertex) == 10 * sizeof(float), "the shader reads ten floats a vertex");
+namespace {
+
+static_assert(sizeof(ObjectVertex) == 9 * sizeof(float), "the shader reads nine floats a vertex");
+
+using PackedState = std::array<float, 97>;
+
+// The state in the order webgl11_draw reads it; matrices column-major.
+PackedState Pack(const DrawState& s) {
+  PackedState f{};
+  std::memcpy(&f[0], s.modelview.m.data(), 16 * sizeof(float));
+  std::memcpy(&f[16], s.projection.m.data(), 16 * sizeof(float));
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) f[32 + c * 3 + r] = s.normal_matrix[r * 3 + c];
+  std::memcpy(&f[41], s.normal.data(), 3 * sizeof(float));
+  std::memcpy(&f[44], s.texcoord.data(), 2 * sizeof(float));
+  f[46] = s.lighting;
+  f[47] = s.light.enabled;
+  const Vec4* vectors[] = {&s.light.ambient, &s.light.diffuse, &s.light.specular, &s.light.eye_position,
+                           &s.material.ambient, &s.material.diffuse, &s.material.specular, &s.material.emission};
+  for (int i = 0; i < 8; ++i) std::memcpy(&f[48 + i * 4], vectors[i]->data(), 4 * sizeof(float));
+  f[80] = s.material.shininess;
+  f[81] = s.smooth;
+  f[82] = s.textured;
+  f[83] = s.gen_s;
+  f[84] = s.gen_t;
+  std::memcpy(&f[85], s.plane_s.data(), 4 * sizeof(float));
+  std::memcpy(&f[89], s.plane_t.data(), 4 * sizeof(float));
+  f[93] = s.depth_test;
+  f[94] = s.cull_face;
+  f[95] = static_cast<float>(s.cull_mode);
+  f[96] = static_cast<float>(s.front_face);
+  return f;
+}
+
+}  // namespace
 
 bool WebGlBackend::Create(const std::string& canvas_selector) { return webgl11_create(canvas_selector.c_str()) != 0; }
 
@@ -107,9 +236,23 @@ void WebGlBackend::TextureSampling(const TextureParameters& p) {
                            static_cast<int>(p.min_filter));
 }
 
-void WebGlBackend::DrawTriangles(const std::vector<DeviceVertex>& vertices, const RasterState& state) {
-  webgl11_draw(&vertices[0].clip[0], static_cast<int>(vertices.size()), state.depth_test, state.cull_face,
-               static_cast<int>(state.cull_mode), static_cast<int>(state.front_face), state.textured);
+uint32_t WebGlBackend::StoreGeometry(const std::vector<ObjectVertex>& vertices) {
+  const int handle = webgl11_new_buffer();
+  webgl11_upload(handle, &vertices[0].position[0], static_cast<int>(vertices.size()));
+  return static_cast<uint32_t>(handle);
+}
+
+void WebGlBackend::ReleaseGeometry(uint32_t geometry) { webgl11_delete_buffer(static_cast<int>(geometry)); }
+
+void WebGlBackend::DrawStored(uint32_t geometry, uint32_t first, uint32_t count, const DrawState& state) {
+  const PackedState packed = Pack(state);
+  webgl11_draw(static_cast<int>(geometry), static_cast<int>(first), static_cast<int>(count), packed.data());
+}
+
+void WebGlBackend::DrawVertices(const std::vector<ObjectVertex>& vertices, const DrawState& state) {
+  webgl11_upload(0, &vertices[0].position[0], static_cast<int>(vertices.size()));
+  const PackedState packed = Pack(state);
+  webgl11_draw(0, 0, static_cast<int>(vertices.size()), packed.data());
 }
 
 }  // namespace webgl11

@@ -1,5 +1,6 @@
-// Display lists: recorded, not drawn, while compiled; replayed by glCallList; replaced when
-// compiled again; the current normal carried into vertices that do not give their own.
+// Display lists: recorded into device geometry, not drawn, while compiled; one draw per run of
+// primitives when called; replaced when compiled again; the current normal and texture
+// coordinate carried into vertices that do not give their own, and left as OpenGL leaves them.
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -19,15 +20,19 @@ void Quad(float z) {
   glEnd();
 }
 
-TEST_F(GlLayerTest, CompilingDrawsNothingAndEachCallDrawsTheList) {
+TEST_F(GlLayerTest, CompilingDrawsNothingAndEachCallDrawsTheListOnce) {
   glNewList(7, GL_COMPILE);
-  Quad(0);
+  for (int i = 0; i < 100; ++i) Quad(static_cast<float>(i));
   glEndList();
   EXPECT_TRUE(Drawn().empty());
-  EXPECT_TRUE(context.HasList(7));
+  ASSERT_TRUE(context.HasList(7));
+  ASSERT_EQ(device.stored.size(), 1u);
+  EXPECT_EQ(device.stored.begin()->second.size(), 600u);
   glCallList(7);
   glCallList(7);
-  EXPECT_EQ(Drawn().size(), 12u);
+  ASSERT_EQ(device.draws.size(), 2u);  // a run of primitives is one draw
+  EXPECT_EQ(device.draws[1].vertices.size(), 600u);
+  EXPECT_FLOAT_EQ(device.draws[1].vertices[599].position[2], 99);
 }
 
 TEST_F(GlLayerTest, CompilingAgainReplacesTheList) {
@@ -35,13 +40,15 @@ TEST_F(GlLayerTest, CompilingAgainReplacesTheList) {
   Quad(0);
   Quad(0);
   glEndList();
+  const uint32_t first = device.stored.begin()->first;
   glNewList(3, GL_COMPILE);
   Quad(-0.5f);
   glEndList();
+  EXPECT_EQ(device.released, std::vector<uint32_t>{first});
   glCallList(3);
   const auto drawn = Drawn();
   ASSERT_EQ(drawn.size(), 6u);
-  EXPECT_FLOAT_EQ(drawn[0].clip[2], -0.5f);
+  EXPECT_FLOAT_EQ(drawn[0].position[2], -0.5f);
 }
 
 TEST_F(GlLayerTest, UnknownNestedAndSelfCallingListsEndSafely) {
@@ -62,36 +69,51 @@ TEST_F(GlLayerTest, UnknownNestedAndSelfCallingListsEndSafely) {
   EXPECT_EQ(Drawn().size(), 6u + 6u * 63);
 }
 
-TEST_F(GlLayerTest, AListWithoutNormalsUsesTheNormalCurrentWhenItIsCalled) {
-  glEnable(GL_LIGHTING);
-  glEnable(GL_LIGHT0);
-  const GLfloat towards_z[4] = {0, 0, 1, 0};
-  glLightfv(GL_LIGHT0, GL_POSITION, towards_z);
+TEST_F(GlLayerTest, AListsVerticesWithoutAttributesTakeTheOnesCurrentWhenItIsCalled) {
   glNewList(1, GL_COMPILE);
   glBegin(GL_TRIANGLES);
   glVertex3f(0, 0, 0);
+  glTexCoord2f(0.5f, 0.25f);  // from here on the list's own coordinate
   glVertex3f(1, 0, 0);
+  glNormal3f(0, 1, 0);
   glVertex3f(0, 1, 0);
   glEnd();
   glEndList();
-  glNormal3f(1, 0, 0);  // at right angles to the light: ambient only
+  glNormal3f(1, 0, 0);
+  glTexCoord2f(9, 9);
   glCallList(1);
-  glNormal3f(0, 0, 1);  // facing the light: ambient and diffuse
-  glCallList(1);
+  ASSERT_EQ(device.draws.size(), 1u);
+  const auto& d = device.draws[0];
+  EXPECT_EQ(d.vertices[0].source, kCurrentNormal | kCurrentTexCoord);
+  EXPECT_EQ(d.vertices[1].source, kCurrentNormal);
+  EXPECT_EQ(d.vertices[2].source, kOwnAttributes);
+  EXPECT_FLOAT_EQ(d.vertices[2].normal[1], 1);
+  EXPECT_FLOAT_EQ(d.vertices[1].texcoord[0], 0.5f);
+  EXPECT_EQ(d.state.normal, (std::array<float, 3>{1, 0, 0}));
+  EXPECT_EQ(d.state.texcoord, (std::array<float, 2>{9, 9}));
+  // After the call the list's last normal and coordinate are current, as in OpenGL.
+  glBegin(GL_TRIANGLES);
+  for (int i = 0; i < 3; ++i) glVertex3f(0, 0, 0);
+  glEnd();
   const auto drawn = Drawn();
-  ASSERT_EQ(drawn.size(), 6u);
-  EXPECT_NEAR(drawn[0].colour[0], 0.04f, 1e-6);         // 0.2 material x 0.2 global ambient
-  EXPECT_NEAR(drawn[3].colour[0], 0.04f + 0.8f, 1e-6);  // + 0.8 diffuse x 1 light
+  EXPECT_FLOAT_EQ(drawn.back().normal[1], 1);
+  EXPECT_FLOAT_EQ(drawn.back().texcoord[1], 0.25f);
 }
 
 TEST_F(GlLayerTest, ANormalGivenOnceInsideBeginCarriesToEveryVertex) {
-  glEnable(GL_LIGHTING);
-  glEnable(GL_LIGHT0);
   glNormal3f(1, 0, 0);
-  Quad(0);  // its one normal faces the default light
+  Quad(0);
+  glNewList(2, GL_COMPILE);
+  Quad(0);
+  glEndList();
+  glNormal3f(1, 0, 0);
+  glCallList(2);
   const auto drawn = Drawn();
-  ASSERT_EQ(drawn.size(), 6u);
-  for (const DeviceVertex& v : drawn) EXPECT_NEAR(v.colour[1], 0.84f, 1e-6);
+  ASSERT_EQ(drawn.size(), 12u);
+  for (const ObjectVertex& v : drawn) {
+    EXPECT_EQ(static_cast<int>(v.source) & kCurrentNormal, 0);
+    EXPECT_FLOAT_EQ(v.normal[2], 1);
+  }
 }
 
 }  // namespace

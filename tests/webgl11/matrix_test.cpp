@@ -64,11 +64,12 @@ TEST_F(GlLayerTest, MatrixCallsMultiplyOnTheRightOfTheMatrixModesMatrix) {
   ExpectPoint(context.ModelView(), {1, 1, 1, 1}, {3, 4, 5, 1});
 }
 
-TEST_F(GlLayerTest, VerticesReachTheDeviceInClipSpace) {
+TEST_F(GlLayerTest, VerticesReachTheDeviceInObjectSpaceWithTheMatricesInForce) {
   glMatrixMode(GL_PROJECTION);
   gluPerspective(90, 2, 1, 10);
   glMatrixMode(GL_MODELVIEW);
   glTranslatef(0, 0, -2);
+  glScalef(1, 2, 4);
   glBegin(GL_TRIANGLES);
   glVertex3f(1, 1, 0);
   glVertex3f(0, 0, 0);
@@ -76,9 +77,12 @@ TEST_F(GlLayerTest, VerticesReachTheDeviceInClipSpace) {
   glEnd();
   const auto drawn = Drawn();
   ASSERT_EQ(drawn.size(), 3u);
-  const Vec4 expected = (context.Projection() * context.ModelView()).Apply({1, 1, 0, 1});
-  for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(drawn[0].clip[i], expected[i]);
-  EXPECT_FLOAT_EQ(drawn[0].clip[0] / drawn[0].clip[3], 0.25f);  // x 1 at depth 2, aspect 2
+  EXPECT_FLOAT_EQ(drawn[0].position[1], 1);
+  const DrawState& state = device.draws[0].state;
+  EXPECT_EQ(state.modelview.m, context.ModelView().m);
+  EXPECT_EQ(state.projection.m, context.Projection().m);
+  EXPECT_EQ(state.normal_matrix, context.ModelView().NormalMatrix());
+  EXPECT_FLOAT_EQ(state.normal_matrix[4], 0.5f);
 }
 
 }  // namespace

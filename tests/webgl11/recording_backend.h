@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 #include "webgl11/gl_context.h"
@@ -11,17 +12,21 @@
 namespace webgl11 {
 
 struct RecordingBackend : Backend {
+  /// One draw: the vertices it drew (stored ones copied out) and its state.
   struct Draw {
-    std::vector<DeviceVertex> vertices;
-    RasterState state;
+    std::vector<ObjectVertex> vertices;
+    DrawState state;
+    uint32_t geometry = 0;  // 0: the vertices came with the call
   };
   std::vector<Draw> draws;
-  int clears = 0;
+  std::map<uint32_t, std::vector<ObjectVertex>> stored;
+  std::vector<uint32_t> released;
+  uint32_t next_handle = 1;
   int texture_width = -1, texture_height = -1;
   std::vector<uint8_t> texture;
   std::vector<TextureParameters> samplings;
 
-  void Clear(bool, bool, const float*) override { ++clears; }
+  void Clear(bool, bool, const float*) override {}
   void Viewport(int, int, int, int) override {}
   void TextureImage(int width, int height, const std::vector<uint8_t>& rgb) override {
     texture_width = width;
@@ -29,14 +34,21 @@ struct RecordingBackend : Backend {
     texture = rgb;
   }
   void TextureSampling(const TextureParameters& parameters) override { samplings.push_back(parameters); }
-  void DrawTriangles(const std::vector<DeviceVertex>& vertices, const RasterState& state) override {
-    draws.push_back({vertices, state});
+  uint32_t StoreGeometry(const std::vector<ObjectVertex>& vertices) override {
+    stored[next_handle] = vertices;
+    return next_handle++;
   }
-  /// Every vertex drawn so far, in order.
-  std::vector<DeviceVertex> AllVertices() const {
-    std::vector<DeviceVertex> all;
-    for (const Draw& d : draws) all.insert(all.end(), d.vertices.begin(), d.vertices.end());
-    return all;
+  void ReleaseGeometry(uint32_t geometry) override {
+    stored.erase(geometry);
+    released.push_back(geometry);
+  }
+  void DrawStored(uint32_t geometry, uint32_t first, uint32_t count, const DrawState& state) override {
+    const std::vector<ObjectVertex>& all = stored.at(geometry);
+    EXPECT_LE(first + count, all.size());
+    draws.push_back({{all.begin() + first, all.begin() + first + count}, state, geometry});
+  }
+  void DrawVertices(const std::vector<ObjectVertex>& vertices, const DrawState& state) override {
+    draws.push_back({vertices, state, 0});
   }
 };
 
@@ -44,10 +56,12 @@ class GlLayerTest : public ::testing::Test {
  protected:
   GlLayerTest() { MakeContextCurrent(&context); }
   ~GlLayerTest() override { MakeContextCurrent(nullptr); }
-  /// Flushes the batch and returns every vertex the device received.
-  std::vector<DeviceVertex> Drawn() {
+  /// Flushes the batch and returns every vertex the device drew, in order.
+  std::vector<ObjectVertex> Drawn() {
     context.Flush();
-    return device.AllVertices();
+    std::vector<ObjectVertex> all;
+    for (const auto& d : device.draws) all.insert(all.end(), d.vertices.begin(), d.vertices.end());
+    return all;
   }
   RecordingBackend device;
   Context context{device};

@@ -49,19 +49,21 @@ TEST_F(GlLayerTest, TexturingNeedsAnImageAndANonMipmapFilter) {
   EXPECT_EQ(device.samplings[0].min_filter, static_cast<unsigned>(GL_NEAREST));
 }
 
-TEST_F(GlLayerTest, ObjectLinearGenerationReplacesOnlyTheEnabledCoordinates) {
+TEST_F(GlLayerTest, GenerationPlanesAndSwitchesGoWithTheDraw) {
   const GLfloat object_x[4] = {1, 0, 0, 0.5f};
   glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);
   glTexGenfv(GL_S, GL_OBJECT_PLANE, object_x);
   glTexGenfv(GL_T, GL_OBJECT_PLANE, object_x);
   glEnable(GL_TEXTURE_GEN_S);
-  glTranslatef(10, 0, 0);  // object coordinates, not eye coordinates
   Triangle();
-  const auto drawn = Drawn();
-  ASSERT_EQ(drawn.size(), 3u);
-  EXPECT_FLOAT_EQ(drawn[0].texcoord[0], 2.5f);
-  EXPECT_FLOAT_EQ(drawn[1].texcoord[0], -0.5f);
-  EXPECT_FLOAT_EQ(drawn[0].texcoord[1], 0.5f);  // T not generated: the current coordinate
+  context.Flush();
+  ASSERT_EQ(device.draws.size(), 1u);
+  const DrawState& state = device.draws[0].state;
+  EXPECT_TRUE(state.gen_s);
+  EXPECT_FALSE(state.gen_t);
+  EXPECT_EQ(state.plane_s, (Vec4{1, 0, 0, 0.5f}));
+  EXPECT_EQ(state.plane_t, (Vec4{1, 0, 0, 0.5f}));
+  EXPECT_FLOAT_EQ(device.draws[0].vertices[0].texcoord[1], 0.5f);  // the current coordinate
 }
 
 }  // namespace

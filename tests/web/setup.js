@@ -1,0 +1,29 @@
+// Where the browser tests find the pages, the desktop renderer and their output folder.
+'use strict';
+
+const fs = require('node:fs');
+const path = require('node:path');
+const {execFileSync} = require('node:child_process');
+
+const repo = path.resolve(__dirname, '../..');
+const web = process.env.VIVOVOZ_WEB_DIR || path.join(repo, 'build-web');
+const tool = process.env.VIVOVOZ_TOOL || path.join(repo, 'build/bin/vivovoz');
+const output = path.join(web, 'test-output');
+fs.mkdirSync(output, {recursive: true});
+
+/// The largest mean difference per colour channel (0..255) between a page's frame and the
+/// desktop render of the same frame: the same scene on two rasterisers (SwiftShader, llvmpipe)
+/// differs in a few edge pixels and the rounding of lit colours. Measured: 0.3 to 0.9.
+const kMaxMeanDifference = 2.0;
+
+/// Runs `vivovoz render ARGS... -o FILE` and returns {file, stderr, status}.
+function desktopRender(args, file, env = {}) {
+  try {
+    execFileSync(tool, ['render', ...args, '-o', file], {env: {...process.env, ...env}, stdio: ['ignore', 'ignore', 'pipe']});
+    return {file, stderr: '', status: 0};
+  } catch (error) {
+    return {file, stderr: String(error.stderr), status: error.status};
+  }
+}
+
+module.exports = {repo, web, tool, output, kMaxMeanDifference, desktopRender};
