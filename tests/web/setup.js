@@ -13,7 +13,8 @@ fs.mkdirSync(output, {recursive: true});
 
 /// The largest mean difference per colour channel (0..255) between a page's frame and the
 /// desktop render of the same frame: the same scene on two rasterisers (SwiftShader, llvmpipe)
-/// differs in a few edge pixels and the rounding of lit colours. Measured: 0.3 to 0.9.
+/// differs in edge pixels, texture samples of far surfaces and the rounding of lit colours.
+/// Measured: 0.33 to 1.27 for the walk-through, 0.32 to 0.43 for the inventory.
 const kMaxMeanDifference = 2.0;
 
 /// Runs `vivovoz render ARGS... -o FILE` and returns {file, stderr, status}.

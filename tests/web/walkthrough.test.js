@@ -50,6 +50,7 @@ test.describe('walk-through page', () => {
       {detail: 'medium', item: 'Medium1', keys: 'Up*15,Right*40,F2*10'},
     ];
     let keysSoFar = '';
+    const startViews = new Map();  // detail level -> [web pixels, desktop pixels]
     for (const c of cases) {
       await page.click('.menu-title');
       await page.click('#' + c.item);
@@ -66,7 +67,14 @@ test.describe('walk-through page', () => {
       const difference = b.meanDifference(actual, expected.pixels);
       console.log(`# ${name}: mean difference ${difference.toFixed(3)}`);
       assert.ok(difference <= kMaxMeanDifference, `${name}: mean difference ${difference}`);
+      if (!keysSoFar) startViews.set(c.detail, [actual, expected.pixels]);
     }
+    // Each level's frame is nearer its own desktop render than any other level's, even where
+    // two levels differ only in a few trees behind the gate.
+    for (const [level, [actual, own]] of startViews)
+      for (const [other, [, desktop]] of startViews)
+        if (other !== level)
+          assert.ok(b.meanDifference(actual, own) < b.meanDifference(actual, desktop), `${level} looks like ${other}`);
     assert.deepStrictEqual(page.errors, []);
     await page.close();
   });
