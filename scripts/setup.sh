@@ -14,6 +14,7 @@ packages=(
   mawk groff-base
   xvfb xauth xdotool xclip imagemagick x11-utils
   dpkg-dev file desktop-file-utils
+  emscripten chromium nodejs npm
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -28,3 +29,6 @@ fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 cmake --build build -j"$(nproc)"
+
+# The browser tests' driver for Debian's chromium; it never downloads a browser of its own.
+npm ci --prefix tests/web --ignore-scripts --no-audit --no-fund --loglevel=error

@@ -4,7 +4,8 @@
 #  2. the unit and headless tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer;
 #  3. every fuzzer for a bounded time (FUZZ_SECONDS, default 60) under the sanitizers;
 #  4. the soak test: both programs driven on Xvfb for SOAK_SECONDS (default 120);
-#  5. the Debian package: built, installed, started, removed (needs root or sudo, else skipped).
+#  5. the Debian package: built, installed, started, removed (needs root or sudo, else skipped);
+#  6. the browser pages: built with emscripten, driven in headless chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -25,3 +26,7 @@ scripts/soak.sh "${SOAK_SECONDS:-120}"
 
 echo "== Debian package =="
 scripts/test-package.sh
+
+echo "== browser pages =="
+scripts/build-web.sh
+scripts/test-web.sh
