@@ -65,11 +65,13 @@ void RAVAZazidez::SetStart3D(bool value) {
   pfd.iLayerType = platform::PFD_MAIN_PLANE;
   // A failed context is not reported: Start3D reads True and drawing has no visible effect.
   has_context_ = surface_.CreateContext(pfd);
+  // The light records and default colours are filled either way: the forms hand the defaults
+  // to SetLight next, and its record 0 must hold them even where OpenGL is not there.
+  InitialiseLights();
   if (!has_context_) return;
   surface_.Present();
 
   glEnable(GL_DEPTH_TEST);
-  InitialiseLights();
   glEnable(GL_LIGHTING);
   glShadeModel(GL_SMOOTH);
   glPolygonMode(GL_FRONT, GL_FILL);

@@ -12,10 +12,15 @@
 namespace vivovoz {
 namespace {
 
-// True when an enabling call must load `file_name`: the slot last loaded another name, or has
-// no picture yet. Names compare exactly, letter case included.
+// True when an enabling call must load `file_name`. Names compare exactly, letter case
+// included. A walk-through slot also loads when it holds no picture yet, so a first call with
+// its initial name reads that name like any other; an inventory slot goes by the name alone,
+// so a first call with its initial name reads no file and leaves the texture image as it is.
 bool NeedsLoading(const TTextureSlot& slot, const std::string& file_name) {
-  return slot.Image == nullptr || slot.LastFileName != file_name;
+#if defined(RVX_BUILD_WALKTHROUGH)
+  if (slot.Image == nullptr) return true;
+#endif
+  return slot.LastFileName != file_name;
 }
 
 // Records the name first and keeps the record before reporting a failed load: the message box
@@ -66,7 +71,7 @@ void RAVAZazidez::UseTexture7(const std::string& file_name, bool enable) { UseSl
 
 // Both slots of this build share the one texture image, so an unchanged name sends the kept
 // picture again, as the walk-through slots do: the marble sphere never shows the picture the
-// other slot uploaded in between.
+// other slot uploaded in between. A slot that has no picture yet (its initial name) sends none.
 void RAVAZazidez::UseTexture(const std::string& file_name, bool enable) {
   if (!enable) {
     if (has_context_) glDisable(GL_TEXTURE_2D);
@@ -74,7 +79,7 @@ void RAVAZazidez::UseTexture(const std::string& file_name, bool enable) {
   }
   if (NeedsLoading(texture_slot_, file_name)) LoadIntoSlot(texture_slot_, file_name);
   if (!has_context_) return;
-  SendPicture(*texture_slot_.Image, true);
+  if (texture_slot_.Image) SendPicture(*texture_slot_.Image, true);
   glEnable(GL_TEXTURE_2D);
 }
 
@@ -91,7 +96,7 @@ void RAVAZazidez::UseGeneratedTexture(const std::string& file_name, bool enable)
   const bool new_file = NeedsLoading(generated_texture_slot_, file_name);
   if (new_file) LoadIntoSlot(generated_texture_slot_, file_name);
   if (!has_context_) return;
-  SendPicture(*generated_texture_slot_.Image, false);
+  if (generated_texture_slot_.Image) SendPicture(*generated_texture_slot_.Image, false);
   if (new_file) {
     static const GLfloat kObjectX[4] = {1, 0, 0, 0};
     glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);

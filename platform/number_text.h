@@ -10,9 +10,10 @@ namespace platform {
 char DecimalSeparator();
 void SetDecimalSeparator(char separator);
 
-/// General format with 15 significant digits: fixed notation for ordinary magnitudes,
-/// exponent notation ("1.5E+20", "1E-5") outside 1e-5 .. 1e15, trailing zeros and a bare
-/// separator dropped, "-" for negatives, "0" for zero. 20 -> "20", 5/0.3f -> "16.6666660043929".
+/// General format with 15 significant digits: fixed notation from 1e-5 up to below 1e15,
+/// exponent notation without a "+" or leading zeros outside it ("1.5E20", "1E15", "1E-6"),
+/// trailing zeros and a bare separator dropped, "-" for negatives, "0" for zero.
+/// 20 -> "20", 5/0.3f -> "16.6666660043929".
 std::string FloatToStr(long double value);
 
 /// Integer in plain decimal: -7 -> "-7".

@@ -1,7 +1,5 @@
 // Component core on real Mesa: context life cycle, properties, viewport, camera, transforms.
 
-#include <GL/glu.h>
-
 #include <cmath>
 
 #include "component/RVX_Vivovoz.h"
@@ -25,13 +23,21 @@ class CountingSurface : public platform::EglSurface {
   int contexts_created = 0;
 };
 
+#if defined(RVX_BUILD_WALKTHROUGH)
+constexpr double kFar = 500.0;
+#else
+constexpr double kFar = 200.0;
+#endif
+
+// gluPerspective(65, aspect, 1, far) written out, with cot(32.5 degrees) = 1.5696855771174902.
 Matrix ExpectedPerspective(double aspect) {
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-  gluPerspective(65.0, aspect, 1.0, RAVAZazidez::kFarPlane);
-  Matrix m = ReadMatrix(GL_MODELVIEW_MATRIX);
-  glPopMatrix();
+  const double f = 1.5696855771174902;
+  Matrix m{};
+  m[0] = static_cast<float>(f / aspect);
+  m[5] = static_cast<float>(f);
+  m[10] = static_cast<float>((kFar + 1) / (1 - kFar));
+  m[11] = -1;
+  m[14] = static_cast<float>(2 * kFar / (1 - kFar));
   return m;
 }
 
@@ -112,17 +118,29 @@ TEST_F(CoreTest, FrameClearedToWalkthroughBackgroundReadsBack) {
 }
 
 TEST_F(CoreTest, ViewportSetsPerspectiveWithSinglePrecisionAspect) {
+  struct Case {
+    int x, y, width, height;
+    float aspect;
+  };
   rvx.SetStart3D(true);
-  rvx.SetViewport(0, 0, 640, 480);
-  GLint viewport[4];
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  EXPECT_EQ(viewport[2], 640);
-  EXPECT_EQ(viewport[3], 480);
-  GLint mode = 0;
-  glGetIntegerv(GL_MATRIX_MODE, &mode);
-  EXPECT_EQ(mode, GL_PROJECTION);
-  const Matrix projection = ReadMatrix(GL_PROJECTION_MATRIX);
-  ExpectMatrixNear(ExpectedPerspective(static_cast<double>(1.3333334f)), projection);
+  for (const Case c : {Case{0, 0, 640, 480, 1.3333334f}, Case{233, 47, 378, 382, 0.98952878f}}) {
+    SCOPED_TRACE(c.x);
+    rvx.SetViewport(c.x, c.y, c.width, c.height);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[0], c.x);
+    EXPECT_EQ(viewport[1], c.y);
+    EXPECT_EQ(viewport[2], c.width);
+    EXPECT_EQ(viewport[3], c.height);
+    EXPECT_EQ(rvx.ViewportX(), c.x);
+    EXPECT_EQ(rvx.ViewportY(), c.y);
+    EXPECT_EQ(rvx.ViewportWidth(), c.width);
+    EXPECT_EQ(rvx.ViewportHeight(), c.height);
+    GLint mode = 0;
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    EXPECT_EQ(mode, GL_PROJECTION);
+    ExpectMatrixNear(ExpectedPerspective(static_cast<double>(c.aspect)), ReadMatrix(GL_PROJECTION_MATRIX));
+  }
 }
 
 TEST_F(CoreTest, ZeroHeightKeepsThePreviousAspect) {
@@ -142,8 +160,7 @@ TEST_F(CoreTest, CameraMultipliesRotationThenTranslationIntoProjection) {
   const Matrix actual = ReadMatrix(GL_PROJECTION_MATRIX);
 
   glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  gluPerspective(65.0, static_cast<double>(1.3333334f), 1.0, RAVAZazidez::kFarPlane);
+  glLoadMatrixf(ExpectedPerspective(static_cast<double>(1.3333334f)).data());
   glRotatef(30, 0, 1, 0);
   glTranslatef(19.25f, -12, -106);
   ExpectMatrixNear(ReadMatrix(GL_MODELVIEW_MATRIX), actual);

@@ -24,6 +24,23 @@ constexpr float kAmbient = 0.5f;
 const TVector4 kFormLightPosition{{1, 10, 10, 1}};
 #endif
 
+// Every field of the eight records and the three public defaults, as starting 3D leaves them.
+void ExpectStartValues(const RAVAZazidez& rvx) {
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    const TLightRecord& light = rvx.Light(i);
+    EXPECT_EQ(light.Number, i);
+    EXPECT_FALSE(light.Enabled);
+    EXPECT_EQ(Array(light.Diffuse), (std::array<float, 4>{0.8f, 0.8f, 0.8f, 1}));
+    EXPECT_EQ(Array(light.Ambient), (std::array<float, 4>{kAmbient, kAmbient, kAmbient, 1}));
+    EXPECT_EQ(Array(light.Specular), (std::array<float, 4>{1, 1, 1, 1}));
+    EXPECT_EQ(Array(light.Position), (std::array<float, 4>{0, 0, 0, 1}));
+  }
+  EXPECT_EQ(Array(rvx.DefaultAmbient), (std::array<float, 4>{kAmbient, kAmbient, kAmbient, 1}));
+  EXPECT_EQ(Array(rvx.DefaultDiffuse), (std::array<float, 4>{0.8f, 0.8f, 0.8f, 1}));
+  EXPECT_EQ(Array(rvx.DefaultSpecular), (std::array<float, 4>{1, 1, 1, 1}));
+}
+
 class LightingTest : public ::testing::Test {
  protected:
   void SetUp() override { rvx.SetStart3D(true); }
@@ -32,15 +49,33 @@ class LightingTest : public ::testing::Test {
 };
 
 TEST_F(LightingTest, StartFillsRecordsAndDefaultsWithoutEnablingLight) {
-  for (int i = 0; i < 8; ++i) {
-    EXPECT_EQ(rvx.Light(i).Number, i);
-    EXPECT_FALSE(rvx.Light(i).Enabled);
-    EXPECT_EQ(Array(rvx.Light(i).Ambient), (std::array<float, 4>{kAmbient, kAmbient, kAmbient, 1}));
-  }
-  EXPECT_EQ(Array(rvx.DefaultAmbient), (std::array<float, 4>{kAmbient, kAmbient, kAmbient, 1}));
-  EXPECT_EQ(Array(rvx.DefaultDiffuse), (std::array<float, 4>{0.8f, 0.8f, 0.8f, 1}));
-  EXPECT_EQ(Array(rvx.DefaultSpecular), (std::array<float, 4>{1, 1, 1, 1}));
+  ExpectStartValues(rvx);
   EXPECT_FALSE(glIsEnabled(GL_LIGHT0));
+}
+
+// A window on which no OpenGL context can be made.
+class NoContextSurface : public platform::RenderSurface {
+ public:
+  bool CreateContext(platform::PixelFormatDescriptor&) override { return false; }
+  void MakeCurrent() override {}
+  void Present() override {}
+  void DeleteContext() override {}
+  double DevicePixelRatio() const override { return 1.0; }
+};
+
+// Starting is not undone by a missing context: the records and defaults are filled all the
+// same, and the form's SetLight then stores its vectors in record 0.
+TEST(LightingWithoutContextTest, StartStillFillsRecordsAndDefaults) {
+  NoContextSurface surface;
+  RAVAZazidez rvx{surface};
+  EXPECT_EQ(Array(rvx.DefaultDiffuse), (std::array<float, 4>{0, 0, 0, 0}));
+  rvx.SetStart3D(true);
+  EXPECT_TRUE(rvx.Start3D());
+  ExpectStartValues(rvx);
+  rvx.SetLight(true, kFormLightPosition, rvx.DefaultAmbient, rvx.DefaultDiffuse, rvx.DefaultSpecular);
+  EXPECT_TRUE(rvx.Light(0).Enabled);
+  EXPECT_EQ(Array(rvx.Light(0).Ambient), (std::array<float, 4>{kAmbient, kAmbient, kAmbient, 1}));
+  EXPECT_EQ(Array(rvx.Light(0).Position), Array(kFormLightPosition));
 }
 
 TEST_F(LightingTest, FormCallHandsOverExactVectorsWithIdentityModelView) {

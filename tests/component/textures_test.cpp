@@ -159,6 +159,15 @@ TEST_F(TextureSlotTest, AMissingPictureShowsNeeeeOnceAndTexturingGoesOn) {
 
 #if defined(RVX_BUILD_WALKTHROUGH)
 
+// A walk-through slot loads whenever it holds no picture, its initial name included.
+TEST_F(TextureSlotTest, InitialNameIsLoadedLikeAnyOtherWhileTheSlotHasNoPicture) {
+  rvx.UseTexture7("Testinf Testing", true);
+  EXPECT_EQ(LoadBmpCalls(), 1);
+  EXPECT_EQ(messages, std::vector<std::string>{"Neeee"});
+  rvx.UseTexture7("Testinf Testing", true);
+  EXPECT_EQ(LoadBmpCalls(), 1);
+}
+
 TEST_F(TextureSlotTest, SevenSlotsEachKeepTheirOwnPicture) {
   using Use = void (RAVAZazidez::*)(const std::string&, bool);
   const Use slots[] = {&RAVAZazidez::UseTexture1, &RAVAZazidez::UseTexture2, &RAVAZazidez::UseTexture3,
@@ -176,6 +185,28 @@ TEST_F(TextureSlotTest, SevenSlotsEachKeepTheirOwnPicture) {
 }
 
 #else
+
+// An inventory slot goes by its name alone: a first call with the slot's own initial name reads
+// no file and only switches texturing on; the other slot's initial name is a new name to it.
+TEST_F(TextureSlotTest, InitialNameOfEachSlotReadsNoFile) {
+  const std::vector<uint8_t> grey(4 * 2 * 3, 0x80);
+  glTexImage2D(GL_TEXTURE_2D, 0, 3, 4, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, grey.data());
+  rvx.UseTexture("Testinf Testing", true);
+  EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+  rvx.UseTexture("", false);
+  rvx.UseGeneratedTexture("Testing Testing", true);
+  EXPECT_TRUE(glIsEnabled(GL_TEXTURE_GEN_S));
+  EXPECT_TRUE(glIsEnabled(GL_TEXTURE_GEN_T));
+  EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+  EXPECT_EQ(LoadBmpCalls(), 0);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(TextureImage(), grey) << "no picture is sent";
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+  rvx.UseTexture("Testing Testing", true);
+  EXPECT_EQ(LoadBmpCalls(), 1);
+  EXPECT_EQ(messages, std::vector<std::string>{"Neeee"});
+}
 
 TEST_F(TextureSlotTest, GeneratedSlotTakesBothCoordinatesFromObjectXAndLeavesWrapT) {
   const std::string marble = Plain("wmarble.bmp", 0xC0C0C0);

@@ -65,7 +65,18 @@ TEST(GeoParserTest, FaceLineVariantsThatDrawTheSame) {
   struct Case {
     Lines faces;
     Lines expected;
+    Lines vertices = {};  // title, count and vertex lines; the square or the triangle when empty
   };
+  // A quadrilateral whose fourth corner stands off the plane of the first three (z 5 in the
+  // file): its normal is still the first three corners' one.
+  const Lines kBentSquare = {"Bent", "4", "0 0 0", "1 0 0", "1 1 0", "0 1 5"};
+  const Lines kBentSquareFront = {
+      "glBegin GL_QUADS", "glNormal3f -0 -0 -1",
+      "glTexCoord2f 0 0", "glVertex3f 0 1 -5",
+      "glTexCoord2f -1 0", "glVertex3f 1 1 -0",
+      "glTexCoord2f -1 -1", "glVertex3f 1 0 -0",
+      "glTexCoord2f 0 -1", "glVertex3f 0 0 -0",
+      "glEnd"};
   const Case cases[] = {
       {{"3 -1 1 2 "}, kTriangleFront},                        // -1 selects vertex 0
       {{"3 -715827882 1 2 "}, kTriangleFront},                // any negative index does
@@ -75,11 +86,12 @@ TEST(GeoParserTest, FaceLineVariantsThatDrawTheSame) {
       {{"3x0 1 2 "}, kTriangleFront},                         // the 2nd character is dropped
       {{" 4 0 1 2 3 ", "x", "5 0 1 2 3 ", "", "\t3 0 1 2 ", "#"}, {}},  // no face
       {{"", "4 0 1 2 3 ", "", "4 0 1 2 3 "}, Concat(kSquareFront, kSquareFront)},
+      {{"4 0 1 2 3 "}, kBentSquareFront, kBentSquare},  // D does not enter the normal
   };
   for (const Case& c : cases) {
     const bool square = c.faces.size() > 1 || c.faces[0][0] == '4';
-    ExpectCalls(RunGeo(FileText(square ? Square(c.faces) : Triangle(c.faces))), InList(c.expected),
-                c.faces[0]);
+    const Lines file = !c.vertices.empty() ? Concat(c.vertices, c.faces) : square ? Square(c.faces) : Triangle(c.faces);
+    ExpectCalls(RunGeo(FileText(file)), InList(c.expected), c.faces[0]);
   }
 }
 
