@@ -33,7 +33,7 @@ test.describe('inventory page', () => {
       await b.writePng(page, path.join(output, name + '-web.png'), kView.width, kView.height, actual);
       const difference = b.meanDifference(actual, expected.pixels);
       console.log(`# ${name}: mean difference ${difference.toFixed(3)}`);
-      assert.ok(difference <= kMaxMeanDifference, `${name}: mean difference ${difference}`);
+      assert.ok(difference <= kMaxMeanDifference.inventory, `${name}: mean difference ${difference}`);
       if (item === 0) await page.screenshot({path: path.join(output, 'inventory-page.png'), clip: {x: 0, y: 0, width: 630, height: 450}});
       assert.deepStrictEqual(page.errors, []);
       await page.close();

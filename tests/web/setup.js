@@ -14,8 +14,10 @@ fs.mkdirSync(output, {recursive: true});
 /// The largest mean difference per colour channel (0..255) between a page's frame and the
 /// desktop render of the same frame: the same scene on two rasterisers (SwiftShader, llvmpipe)
 /// differs in edge pixels, texture samples of far surfaces and the rounding of lit colours.
-/// Measured: 0.33 to 1.27 for the walk-through, 0.32 to 0.43 for the inventory.
-const kMaxMeanDifference = 2.0;
+/// Measured: 0.33 to 1.27 for the walk-through; 0.32 to 0.43 for the inventory, whose items
+/// fill a small part of a plain background (0.33 of it is the background's rounding), so its
+/// bound is tighter: without the global ambient light its items differ by 0.84 to 1.92.
+const kMaxMeanDifference = {walkthrough: 2.0, inventory: 0.7};
 
 /// Runs `vivovoz render ARGS... -o FILE` and returns {file, stderr, status}.
 function desktopRender(args, file, env = {}) {

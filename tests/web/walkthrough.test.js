@@ -66,7 +66,7 @@ test.describe('walk-through page', () => {
       await b.writePng(page, path.join(output, name + '-web.png'), kWidth, kHeight, actual);
       const difference = b.meanDifference(actual, expected.pixels);
       console.log(`# ${name}: mean difference ${difference.toFixed(3)}`);
-      assert.ok(difference <= kMaxMeanDifference, `${name}: mean difference ${difference}`);
+      assert.ok(difference <= kMaxMeanDifference.walkthrough, `${name}: mean difference ${difference}`);
       if (!keysSoFar) startViews.set(c.detail, [actual, expected.pixels]);
     }
     // Each level's frame is nearer its own desktop render than any other level's, even where
