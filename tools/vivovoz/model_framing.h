@@ -4,8 +4,9 @@
 // and place. Used by `vivovoz render model` with either build of the component.
 //
 // The scene is moved and scaled behind the camera so that the model's bounding sphere becomes a
-// sphere of kFramedRadius about the origin; the camera then stands at a fixed distance (inside
-// both builds' near and far planes), whatever the model's size.
+// sphere of kFramedRadius about the origin; the camera then comes as close as the box's corners
+// allow, never so close that the sphere reaches the near plane (and never beyond the far plane
+// of either build), whatever the model's size.
 
 #include <GL/gl.h>
 
@@ -14,10 +15,11 @@
 
 namespace vivovoz::tool {
 
-/// The bounding sphere of the box around a model's faces.
+/// The box around a model's faces.
 struct ModelBounds {
   TVertex centre;
-  float radius = 0;  // half the box's diagonal; 0 for a model that is one point
+  TVertex half_size;  // half the box's width, height and depth
+  float radius = 0;   // half the box's diagonal: its bounding sphere; 0 for a model that is one point
 };
 
 /// The bounds of the corners that `mesh`'s faces use (vertices no face uses do not count).
@@ -27,8 +29,9 @@ ModelBounds BoundsOfFaces(const convert::Mesh& mesh);
 /// Radius of the framed model in the scene.
 inline constexpr float kFramedRadius = 2;
 
-/// The camera for a framed model, as SetCamera takes it (the eye sits at -position).
-TVertex FramedCameraPosition();
+/// The camera for a framed model, as SetCamera takes it (the eye sits at -position): as close
+/// as the box's corners allow, all of them in view.
+TVertex FramedCameraPosition(const ModelBounds& bounds);
 TVertex FramedCameraRotation();
 
 /// The factor that brings a model of `bounds`, drawn `model_scale` times its size, to
@@ -45,7 +48,7 @@ void StartFramedView(View& rvx, int size, const TVector4& light_position, const 
                      float model_scale) {
   rvx.SetStart3D(true);
   rvx.SetViewport(0, 0, size, size);
-  rvx.SetCamera(FramedCameraPosition(), FramedCameraRotation());
+  rvx.SetCamera(FramedCameraPosition(bounds), FramedCameraRotation());
   const float scale = FramingScale(bounds, model_scale);
   glScalef(scale, scale, scale);
   glTranslatef(-model_scale * bounds.centre.X, -model_scale * bounds.centre.Y, -model_scale * bounds.centre.Z);
