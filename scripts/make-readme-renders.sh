@@ -17,6 +17,17 @@ done
 convert "${items[@]}" +append "$out/inventory-items.png"
 rm "${items[@]}"
 
+# Model thumbnails as file managers show them (`vivovoz render model`, the thumbnailer's command).
+thumbs=()
+for model in drive_c/objects/models/Well-bas.geo drive_c/objects/models/archway.geo \
+  drive_c/objects/models/tree2.geo drive_c/objects/models/gateleft.geo inventory/candle.raw inventory/nerferty.raw; do
+  thumb="$out/thumbnail-$(basename "$model").png"
+  "$tool" render model "build/share/vivovoz/$model" -s 128 -o "$thumb"
+  thumbs+=("$thumb")
+done
+convert "${thumbs[@]}" +append "$out/model-thumbnails.png"
+rm "${thumbs[@]}"
+
 # A model made in another program: the bench of docs/examples, converted and put on the well's
 # court in place of the well's crank, in a copy of the content.
 drive=$(mktemp -d)

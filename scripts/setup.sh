@@ -14,6 +14,7 @@ packages=(
   mawk groff-base
   xvfb xauth xdotool xclip imagemagick x11-utils
   dpkg-dev file desktop-file-utils
+  qt6-image-formats-plugins shared-mime-info libglib2.0-bin xdg-utils
 )
 missing=()
 for p in "${packages[@]}"; do
