@@ -66,7 +66,7 @@ void TForm2::OnFocusChanged(QWidget* old, QWidget* now) {
 
 void TForm2::Edit2Exit() {
   const auto to_float = [this](int edit) {
-    return static_cast<float>(platform::StrToFloat(Edit[static_cast<size_t>(edit)]->text().toStdString()));
+    return platform::ToSingle(platform::StrToFloat(Edit[static_cast<size_t>(edit)]->text().toStdString()));
   };
   form1_.TestPoint1.X = to_float(1);
   form1_.TestPoint1.Y = to_float(2);
