@@ -41,7 +41,7 @@ TEST_F(TestDialogTest, BelongsToTheMainWindowAndStaysModeless) {
   ASSERT_NE(form1.windowHandle(), nullptr);
   ASSERT_NE(form2.windowHandle(), nullptr);
   EXPECT_EQ(form2.windowHandle()->transientParent(), form1.windowHandle());
-  EXPECT_TRUE(form2.isWindow());
+  EXPECT_EQ(form2.windowType(), Qt::Dialog) << "only dialog-kind windows are marked transient on X11";
   EXPECT_EQ(form2.windowModality(), Qt::NonModal);
 }
 
