@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Without a display the programs say so in one line and exit 1 (no abort, no core dump), also
-# when a forced X11 platform cannot connect; --help and --version need no display at all.
+# when a forced X11 or Wayland platform cannot connect; --help and --version need no display.
 # Usage: no_display.sh WALKTHROUGH INVENTORY VIVOVOZ
 set -euo pipefail
 walkthrough=$1 inventory=$2 vivovoz=$3
@@ -19,9 +19,14 @@ run_bare() {
 
 for program in "$walkthrough" "$inventory"; do
   name=$(basename "$program")
-  for how in "no display named" "a forced X11 platform that cannot connect"; do
-    if [ "$how" = "no display named" ]; then run_bare "$program"
-    else run_bare QT_QPA_PLATFORM=xcb DISPLAY=:4095 "$program"; fi
+  mkdir -m 700 -p "$tmp/runtime"
+  for how in "no display named" "a forced X11 platform that cannot connect" \
+             "a forced Wayland platform with no compositor"; do
+    case "$how" in
+      "no display named") run_bare "$program" ;;
+      *X11*) run_bare QT_QPA_PLATFORM=xcb DISPLAY=:4095 "$program" ;;
+      *) run_bare QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=no-compositor XDG_RUNTIME_DIR="$tmp/runtime" "$program" ;;
+    esac
     [ "$STATUS" = 1 ] || fail "$name with $how: exit $STATUS, stderr '$ERR'"
     [ "$ERR" = "$expected" ] || fail "$name with $how: stderr reads '$ERR'"
     [ -z "$OUT" ] || fail "$name with $how: wrote '$OUT' to stdout"
