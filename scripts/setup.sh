@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libstb-dev libtinyobjloader-dev libfast-float-dev
   mawk groff-base
-  xvfb xauth xdotool xclip imagemagick x11-utils
+  xvfb xauth xdotool xclip imagemagick x11-utils openbox
   dpkg-dev file desktop-file-utils
   qt6-image-formats-plugins shared-mime-info libglib2.0-bin xdg-utils
 )

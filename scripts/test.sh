@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up (scripts/setup.sh), then runs the whole test suite:
-#  1. every test of the normal build (pure code, headless OpenGL, widgets, end to end under Xvfb);
+#  1. every test of the normal build (pure code, headless OpenGL, widgets, end to end under Xvfb,
+#     once on the bare X server and once with the openbox window manager);
 #  2. the unit and headless tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer;
 #  3. every fuzzer for a bounded time (FUZZ_SECONDS, default 60) under the sanitizers;
 #  4. the soak test: both programs driven on Xvfb for SOAK_SECONDS (default 120);

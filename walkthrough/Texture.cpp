@@ -28,6 +28,10 @@ std::string Text(float value) { return platform::FloatToStr(value); }
 
 TForm2::TForm2(TForm1& form1) : platform::Form(&form1), form1_(form1) {
   setAttribute(Qt::WA_QuitOnClose, false);
+  // A window of the dialog kind is what the window manager learns to be transient for its
+  // owner (WM_TRANSIENT_FOR); modeless still, with the frame buttons of a normal window.
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                 Qt::WindowCloseButtonHint);
   ApplyStoredBounds(200, 108, 381, 155);
   SetCaption("Form2");
   SetStoredFont("MS Sans Serif", 8);
@@ -66,7 +70,7 @@ void TForm2::OnFocusChanged(QWidget* old, QWidget* now) {
 
 void TForm2::Edit2Exit() {
   const auto to_float = [this](int edit) {
-    return static_cast<float>(platform::StrToFloat(Edit[static_cast<size_t>(edit)]->text().toStdString()));
+    return platform::ToSingle(platform::StrToFloat(Edit[static_cast<size_t>(edit)]->text().toStdString()));
   };
   form1_.TestPoint1.X = to_float(1);
   form1_.TestPoint1.Y = to_float(2);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/exception.h"
 #include "platform/number_text.h"
 
 namespace platform {
@@ -38,6 +39,24 @@ TEST(FloatToStr, UsesTheLocaleDecimalSeparator) {
   EXPECT_EQ(FloatToStr(1.5e20L), "1,5E20");
   SetDecimalSeparator('.');
   EXPECT_EQ(FloatToStr(19.25L), "19.25");
+}
+
+TEST(ToSingle, RoundsInRangeAndRaisesOverflowBeyond) {
+  // The largest Single is 3.40282346638529e38; halfway to the next step, 2^128 - 2^103 =
+  // 3.40282356779733661637539e38, already rounds up to infinity.
+  EXPECT_EQ(ToSingle(19.25L), 19.25f);
+  EXPECT_EQ(ToSingle(-0.1L), -0.1f);
+  EXPECT_EQ(ToSingle(1e-50L), 0.0f);
+  EXPECT_EQ(ToSingle(3.4028235677973e38L), 3.40282346638529e38f);
+  EXPECT_EQ(ToSingle(-3.4028235677973e38L), -3.40282346638529e38f);
+  for (long double beyond : {3.4028235677974e38L, -3.4028235677974e38L, 1e39L, -1e39L, 1e300L}) {
+    try {
+      ToSingle(beyond);
+      ADD_FAILURE() << "no overflow for " << static_cast<double>(beyond);
+    } catch (const Exception& error) {
+      EXPECT_EQ(error.Message(), "Floating point overflow");
+    }
+  }
 }
 
 }  // namespace
