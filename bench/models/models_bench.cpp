@@ -3,18 +3,26 @@
 //   TinyObjLoad               tinyobjloader on the same mesh as .obj, for comparison
 //   GeoLoadIntoDisplayList    LoadGeo on headless Mesa: parse and compile the display list
 //   ReplayIntoDisplayList     Mesa compiling the same GL calls replayed from a recording
+//   GeoLoadByThreads          loading grids of several sizes into a display list, parsing on the
+//                             compiling thread (threads:1) or on a second one (threads:2): where
+//                             the second thread starts to pay
 // Throughput is bytes of the benchmark's own input file per second.
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 #include <tiny_obj_loader.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "bench/models/mesh_files.h"
 #include "component/RVX_Vivovoz.h"
+#include "component/gl_model_sink.h"
+#include "component/models/model_loading.h"
 #include "component/models/geo_parser.h"
 #include "component/models/recording_sink.h"
 #include "platform/egl_surface.h"
@@ -25,13 +33,15 @@ namespace {
 
 constexpr int kGridSide = 1000;  // 1,000,000 quadrilaterals
 
-const MeshFiles& Mesh() {
-  static MeshFiles* files = [] {
-    auto* mesh = new MeshFiles;
-    WriteGridMesh(kGridSide, *mesh);
-    return mesh;
-  }();
-  return *files;
+// The side x side grid, written once per side.
+const MeshFiles& Mesh(int side = kGridSide) {
+  static auto* meshes = new std::map<int, std::unique_ptr<MeshFiles>>;
+  std::unique_ptr<MeshFiles>& mesh = (*meshes)[side];
+  if (!mesh) {
+    mesh = std::make_unique<MeshFiles>();
+    WriteGridMesh(side, *mesh);
+  }
+  return *mesh;
 }
 
 // One component with a context on headless Mesa, shared by the GL benchmarks.
@@ -135,6 +145,26 @@ void ReplayIntoDisplayList(benchmark::State& state) {
   state.counters["calls"] = static_cast<double>(recording.Calls().size());
 }
 BENCHMARK(ReplayIntoDisplayList)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// Args: grid side, threads (1: parse on the compiling thread; 2: parse on a second one).
+void GeoLoadByThreads(benchmark::State& state) {
+  const MeshFiles& mesh = Mesh(static_cast<int>(state.range(0)));
+  Component();
+  const std::size_t worker_min_bytes = state.range(1) == 2 ? 0 : SIZE_MAX;
+  GlModelSink gl;
+  for (auto _ : state) {
+    auto reader = platform::TextFileReader::OpenNative(mesh.geo, mesh.geo);
+    models::LoadGeoCalls(reader, 1, false, gl, worker_min_bytes);
+    glFinish();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * mesh.geo_bytes));
+  state.counters["file_bytes"] = static_cast<double>(mesh.geo_bytes);
+}
+BENCHMARK(GeoLoadByThreads)
+    ->ArgNames({"side", "threads"})
+    ->ArgsProduct({{4, 16, 32, 64, 128, kGridSide}, {1, 2}})
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(1);
 
 }  // namespace
 }  // namespace vivovoz::bench
