@@ -33,10 +33,10 @@ namespace {
 
 constexpr int kGridSide = 1000;  // 1,000,000 quadrilaterals
 
-// The side x side grid, written once per side.
+// The side x side grid, written once per side; the files are removed at exit.
 const MeshFiles& Mesh(int side = kGridSide) {
-  static auto* meshes = new std::map<int, std::unique_ptr<MeshFiles>>;
-  std::unique_ptr<MeshFiles>& mesh = (*meshes)[side];
+  static std::map<int, std::unique_ptr<MeshFiles>> meshes;
+  std::unique_ptr<MeshFiles>& mesh = meshes[side];
   if (!mesh) {
     mesh = std::make_unique<MeshFiles>();
     WriteGridMesh(side, *mesh);

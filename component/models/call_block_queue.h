@@ -33,7 +33,8 @@ class CallBlockQueue {
  public:
   static constexpr std::size_t kBlocks = 16;
 
-  CallBlockQueue() : blocks_(std::make_unique<CallBlock[]>(kBlocks)) {}
+  // The calls are left uninitialised: a block's pages are touched only once it is used.
+  CallBlockQueue() : blocks_(std::make_unique_for_overwrite<CallBlock[]>(kBlocks)) {}
 
   // Writer side (one thread).
 
