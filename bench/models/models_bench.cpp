@@ -1,8 +1,10 @@
 // Loading a 1,000,000-quadrilateral .geo model:
 //   GeoParseNullSink          the parser alone (file read included), calls dropped
 //   TinyObjLoad               tinyobjloader on the same mesh as .obj, for comparison
-//   GeoLoadIntoDisplayList    LoadGeo on headless Mesa: parse and compile the display list
+//   GeoLoadIntoDisplayList    LoadGeo on headless Mesa: parse (on a second thread, at this
+//                             size) while this thread compiles the display list
 //   ReplayIntoDisplayList     Mesa compiling the same GL calls replayed from a recording
+//   GeoLoadOverReplay         the two above in turn in every iteration, and their ratio
 //   GeoLoadByThreads          loading grids of several sizes into a display list, parsing on the
 //                             compiling thread (threads:1) or on a second one (threads:2): where
 //                             the second thread starts to pay
@@ -12,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <tiny_obj_loader.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -129,22 +132,64 @@ void IssueRecordedCalls(const std::vector<models::RecordedCall>& calls) {
   }
 }
 
+// The calls LoadGeo makes for the benchmark model, recorded once.
+const std::vector<models::RecordedCall>& RecordedModelCalls() {
+  static const auto* calls = [] {
+    const MeshFiles& mesh = Mesh();
+    models::RecordingSink recording;
+    auto reader = platform::TextFileReader::OpenNative(mesh.geo, mesh.geo);
+    models::ParseGeo(reader, 1, false, recording);
+    return new std::vector<models::RecordedCall>(recording.Calls());
+  }();
+  return *calls;
+}
+
 void ReplayIntoDisplayList(benchmark::State& state) {
   const MeshFiles& mesh = Mesh();
   Component();
-  models::RecordingSink recording;
-  {
-    auto reader = platform::TextFileReader::OpenNative(mesh.geo, mesh.geo);
-    models::ParseGeo(reader, 1, false, recording);
-  }
+  const auto& calls = RecordedModelCalls();
   for (auto _ : state) {
-    IssueRecordedCalls(recording.Calls());
+    IssueRecordedCalls(calls);
     glFinish();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * mesh.geo_bytes));
-  state.counters["calls"] = static_cast<double>(recording.Calls().size());
+  state.counters["calls"] = static_cast<double>(calls.size());
 }
 BENCHMARK(ReplayIntoDisplayList)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// LoadGeo and the replay reference side by side in every iteration (in turn first), so that both
+// meet the same load of a shared machine. The time reported is LoadGeo's; load_over_replay is
+// LoadGeo's total time over the replay's.
+void GeoLoadOverReplay(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const MeshFiles& mesh = Mesh();
+  RAVAZazidez& rvx = Component();
+  const auto& calls = RecordedModelCalls();
+  Clock::duration load_total{}, replay_total{};
+  bool load_first = false;
+  for (auto _ : state) {
+    load_first = !load_first;
+    Clock::duration load{}, replay{};
+    for (int turn = 0; turn < 2; ++turn) {
+      const auto start = Clock::now();
+      if ((turn == 0) == load_first) {
+        rvx.LoadGeo(mesh.geo, 1, false);
+        glFinish();
+        load = Clock::now() - start;
+      } else {
+        IssueRecordedCalls(calls);
+        glFinish();
+        replay = Clock::now() - start;
+      }
+    }
+    state.SetIterationTime(std::chrono::duration<double>(load).count());
+    load_total += load;
+    replay_total += replay;
+  }
+  state.counters["load_over_replay"] =
+      std::chrono::duration<double>(load_total) / std::chrono::duration<double>(replay_total);
+}
+BENCHMARK(GeoLoadOverReplay)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(6);
 
 // Args: grid side, threads (1: parse on the compiling thread; 2: parse on a second one).
 void GeoLoadByThreads(benchmark::State& state) {
