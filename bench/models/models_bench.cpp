@@ -4,7 +4,8 @@
 //   GeoLoadIntoDisplayList    LoadGeo on headless Mesa: parse (on a second thread, at this
 //                             size) while this thread compiles the display list
 //   ReplayIntoDisplayList     Mesa compiling the same GL calls replayed from a recording
-//   GeoLoadOverReplay         the two above in turn in every iteration, and their ratio
+//   GeoLoadOverReplay         LoadGeo on two threads and on one, and the replay, in turn in every
+//                             iteration: the loads' times over the replay's
 //   GeoLoadByThreads          loading grids of several sizes into a display list, parsing on the
 //                             compiling thread (threads:1) or on a second one (threads:2): where
 //                             the second thread starts to pay
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -157,37 +159,42 @@ void ReplayIntoDisplayList(benchmark::State& state) {
 }
 BENCHMARK(ReplayIntoDisplayList)->Unit(benchmark::kMillisecond)->MinTime(3);
 
-// LoadGeo and the replay reference side by side in every iteration (in turn first), so that both
-// meet the same load of a shared machine. The time reported is LoadGeo's; load_over_replay is
-// LoadGeo's total time over the replay's.
+// LoadGeo, the same load parsing on the compiling thread, and the replay reference, side by side
+// in every iteration (each in turn first), so that all three meet the same load of a shared
+// machine. The time reported is LoadGeo's; load_over_replay and one_thread_over_replay are the
+// loads' total times over the replay's.
 void GeoLoadOverReplay(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   const MeshFiles& mesh = Mesh();
   RAVAZazidez& rvx = Component();
   const auto& calls = RecordedModelCalls();
-  Clock::duration load_total{}, replay_total{};
-  bool load_first = false;
+  GlModelSink gl;
+  const std::function<void()> runs[] = {
+      [&] { rvx.LoadGeo(mesh.geo, 1, false); },
+      [&] {
+        auto reader = platform::TextFileReader::OpenNative(mesh.geo, mesh.geo);
+        models::LoadGeoCalls(reader, 1, false, gl, SIZE_MAX);
+      },
+      [&] { IssueRecordedCalls(calls); },
+  };
+  double totals[3] = {0, 0, 0};
+  std::size_t first = 0;
   for (auto _ : state) {
-    load_first = !load_first;
-    Clock::duration load{}, replay{};
-    for (int turn = 0; turn < 2; ++turn) {
+    double load_seconds = 0;
+    for (std::size_t turn = 0; turn < 3; ++turn) {
+      const std::size_t which = (first + turn) % 3;
       const auto start = Clock::now();
-      if ((turn == 0) == load_first) {
-        rvx.LoadGeo(mesh.geo, 1, false);
-        glFinish();
-        load = Clock::now() - start;
-      } else {
-        IssueRecordedCalls(calls);
-        glFinish();
-        replay = Clock::now() - start;
-      }
+      runs[which]();
+      glFinish();
+      const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+      totals[which] += seconds;
+      if (which == 0) load_seconds = seconds;
     }
-    state.SetIterationTime(std::chrono::duration<double>(load).count());
-    load_total += load;
-    replay_total += replay;
+    first = (first + 1) % 3;
+    state.SetIterationTime(load_seconds);
   }
-  state.counters["load_over_replay"] =
-      std::chrono::duration<double>(load_total) / std::chrono::duration<double>(replay_total);
+  state.counters["load_over_replay"] = totals[0] / totals[2];
+  state.counters["one_thread_over_replay"] = totals[1] / totals[2];
 }
 BENCHMARK(GeoLoadOverReplay)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(6);
 

@@ -31,7 +31,9 @@ struct CallBlock {
 
 class CallBlockQueue {
  public:
-  static constexpr std::size_t kBlocks = 16;
+  // 2 MiB in all: room for the writer to run some 10 ms of compiling ahead, so that the reader
+  // is not left waiting whenever a busy machine holds the writer back for a while.
+  static constexpr std::size_t kBlocks = 64;
 
   // The calls are left uninitialised: a block's pages are touched only once it is used.
   CallBlockQueue() : blocks_(std::make_unique_for_overwrite<CallBlock[]>(kBlocks)) {}
