@@ -18,10 +18,13 @@ namespace vivovoz::models {
 /// One sink call in 16 bytes. BeginList keeps its list number and Begin its primitive in a[0]
 /// (bit for bit); kDone and kFail end the stream, normally or with the writer's error.
 struct PackedCall {
-  enum class Kind : uint32_t { kBeginList, kEndList, kBegin, kEnd, kNormal, kTexCoord, kVertex, kDone, kFail };
+  enum class Kind : uint32_t {
+    kBeginList, kEndList, kBegin, kEnd, kNormal, kTexCoord, kVertex, kDone, kFail
+  };
   Kind kind;
   float a[3];
 };
+static_assert(sizeof(PackedCall) == 16);
 
 struct CallBlock {
   static constexpr std::size_t kCapacity = 2048;  // 32 KiB of calls
