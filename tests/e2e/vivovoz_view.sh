@@ -105,11 +105,15 @@ shot "$id" broken.png
 same good.png broken.png || fail "the picture changed on a broken save"
 same good.png.status.png broken.png.status.png && fail "the status bar shows no message"
 pass "broken save: picture kept, message shown"
-cp "$models/gaterigh.geo" model.geo.new
+# The first model again: the camera stayed, so the first picture comes back.
+cp "$models/gatemain.geo" model.geo.new
 mv model.geo.new model.geo
 wait_status "$id" good.png.status.png fixed.png || fail "the message stays after a good save"
 kill -0 "$PROGRAM_PID" || fail "the viewer ended"
-pass "good save clears the message"
+sleep 0.3
+shot "$id" fixed.png
+same first.png fixed.png || fail "the first model saved again does not look as at first"
+pass "good save clears the message and shows the model from where the camera stood"
 
 # --- dragging turns the view; Home frames it as at first ---
 eval "$(xdotool getwindowgeometry --shell "$id")"
@@ -121,5 +125,5 @@ pass "drag turns the view"
 xdotool key Home
 sleep 0.5
 shot "$id" home.png
-same fixed.png home.png || fail "Home did not bring back the first view"
+same first.png home.png || fail "Home did not bring back the first view"
 pass "Home frames the model as at first"

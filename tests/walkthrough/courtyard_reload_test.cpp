@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "platform/drive_mapping.h"
+#include <cstdlib>
+
 #include "platform/egl_surface.h"
 #include "ruvodadi/RUVODadi.h"
 #include "tests/support/bmp_writer.h"
@@ -33,13 +34,14 @@ class CourtyardReloadTest : public ::testing::Test {
     mkdir((drive_ / "objects").c_str(), 0700);
     mkdir((drive_ / "objects/models").c_str(), 0700);
     mkdir((drive_ / "objects/textures").c_str(), 0700);
-    platform::SetDataRootForTesting(drive_.Path());
+    // The bitmap library maps names with its own copy of the drive mapping: use the variable.
+    setenv("VIVOVOZ_DRIVE_C", drive_.Path().c_str(), 1);
     rvx_.SetStart3D(true);
     rvx_.SetViewport(0, 0, kSize, kSize);
     rvx_.SetCamera({0, 0, -5}, {0, 0, 0});
     rvx_.SetLight(true, {{0, 0, 10, 1}}, rvx_.DefaultAmbient, rvx_.DefaultDiffuse, rvx_.DefaultSpecular);
   }
-  ~CourtyardReloadTest() override { platform::SetDataRootForTesting(""); }
+  ~CourtyardReloadTest() override { unsetenv("VIVOVOZ_DRIVE_C"); }
 
   void WriteGate(const std::string& text) { drive_.Write("objects/models/gatemain.geo", text); }
 

@@ -22,7 +22,7 @@ namespace {
 constexpr float kDegreesPerPixel = 0.5f;
 constexpr float kDegreesPerKey = 5.0f;
 constexpr const char* kHint =
-    "Left drag: orbit   Middle/right drag: pan   Wheel, +/-: zoom   Home: frame   S: shading   Print: save PNG";
+    "Drag: orbit   Middle/right drag: pan   Wheel: zoom   Home: frame   S: shading   Print: PNG";
 
 // "FILE:LINE: message", "FILE: message" for an error of the whole file.
 std::string ErrorText(const std::exception& error) {
