@@ -72,6 +72,18 @@ for file in candle.raw pyramid.obj; do
   kill "$PROGRAM_PID"
 done
 
+# A file that is not there yet: the message over an empty view, then the model once it is saved.
+start_program "$vivovoz" view later.geo
+id=$(wait_window '^later\.geo - vivovoz view$' 10) || fail "no window for a missing file"
+sleep 0.5
+grep -qx 'later.geo: File not found' "$E2E_TMP/stderr" || fail "no message for a missing file: $(cat "$E2E_TMP/stderr")"
+cp "$models/gatemain.geo" later.geo.new
+mv later.geo.new later.geo
+wait_window '^later\.geo \(137 vertices, [0-9]+ faces\) - vivovoz view$' 1 >/dev/null ||
+  fail "the model saved later was not loaded within a second: $(window_title "$id")"
+pass "a missing file shows its message, then the model once it is saved"
+kill "$PROGRAM_PID"
+
 cp "$models/gatemain.geo" model.geo
 start_program "$vivovoz" view model.geo
 id=$(wait_window '^model\.geo \(137 vertices, [0-9]+ faces\) - vivovoz view$' 10) || fail "no window for model.geo"
@@ -88,6 +100,12 @@ cp "$models/gaterigh.geo" model.geo.new
 mv model.geo.new model.geo
 wait_change "$id" in_place.png renamed.png || fail "no new picture within a second of a save by rename"
 pass "save by rename shown within a second"
+sleep 0.3
+shot "$id" renamed.png
+# The file the rename put in place is followed as well.
+cat "$models/gate2mai.geo" >model.geo
+wait_change "$id" renamed.png good.png || fail "no new picture within a second of an in-place save after a rename"
+pass "in-place save after a rename shown within a second"
 sleep 0.3
 shot "$id" good.png
 
