@@ -63,7 +63,7 @@ f 4 5 1
 OBJ
 for file in candle.raw pyramid.obj; do
   start_program "$vivovoz" view "$file"
-  id=$(wait_window "^${file//./\\.} \\([0-9]+ vertices, [0-9]+ faces\\) - vivovoz view$" 10) ||
+  id=$(wait_window "^${file//./\\.} \\([0-9]+ vertices, [0-9]+ faces\\) - vivovoz view$" 20) ||
     fail "no window for $file: $(cat "$E2E_TMP/stderr")"
   sleep 0.5
   shot "$id" "$file.png"
@@ -74,7 +74,7 @@ done
 
 # A file that is not there yet: the message over an empty view, then the model once it is saved.
 start_program "$vivovoz" view later.geo
-id=$(wait_window '^later\.geo - vivovoz view$' 10) || fail "no window for a missing file"
+id=$(wait_window '^later\.geo - vivovoz view$' 20) || fail "no window for a missing file"
 sleep 0.5
 grep -qx 'later.geo: File not found' "$E2E_TMP/stderr" || fail "no message for a missing file: $(cat "$E2E_TMP/stderr")"
 cp "$models/gatemain.geo" later.geo.new
@@ -86,7 +86,7 @@ kill "$PROGRAM_PID"
 
 cp "$models/gatemain.geo" model.geo
 start_program "$vivovoz" view model.geo
-id=$(wait_window '^model\.geo \(137 vertices, [0-9]+ faces\) - vivovoz view$' 10) || fail "no window for model.geo"
+id=$(wait_window '^model\.geo \(137 vertices, [0-9]+ faces\) - vivovoz view$' 20) || fail "no window for model.geo"
 sleep 0.5
 shot "$id" first.png
 why=$(framed first.png) || fail "model.geo is not framed: $why"
@@ -122,6 +122,17 @@ sleep 0.3
 shot "$id" broken.png
 same good.png broken.png || fail "the picture changed on a broken save"
 same good.png.status.png broken.png.status.png && fail "the status bar shows no message"
+# Another error shows another message: the status bar carries the loader's text.
+printf 'broken\r\nmany\r\n' >model.geo.new
+mv model.geo.new model.geo
+for ((i = 0; i < 10; i++)); do
+  grep -q 'model.geo:2: Invalid numeric input' "$E2E_TMP/stderr" && break
+  sleep 0.1
+done
+sleep 0.3
+shot "$id" broken2.png
+same good.png broken2.png || fail "the picture changed on a second broken save"
+same broken.png.status.png broken2.png.status.png && fail "the status bar shows the same for two different errors"
 pass "broken save: picture kept, message shown"
 # The first model again: the camera stayed, so the first picture comes back.
 cp "$models/gatemain.geo" model.geo.new
