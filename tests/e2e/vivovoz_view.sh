@@ -70,11 +70,12 @@ for file in candle.raw pyramid.obj; do
   why=$(framed "$file.png") || fail "$file is not framed: $why"
   pass "$file opens framed: $(window_title "$id")"
   kill "$PROGRAM_PID"
+  wait_exit "$PROGRAM_PID" 5 || fail "the viewer of $file did not end"
 done
 
 # A file that is not there yet: the message over an empty view, then the model once it is saved.
 start_program "$vivovoz" view later.geo
-id=$(wait_window '^later\.geo - vivovoz view$' 20) || fail "no window for a missing file"
+id=$(wait_window '^later\.geo - vivovoz view$' 20) || fail "no window for a missing file: $(cat "$E2E_TMP/stderr")"
 sleep 0.5
 grep -qx 'later.geo: File not found' "$E2E_TMP/stderr" || fail "no message for a missing file: $(cat "$E2E_TMP/stderr")"
 cp "$models/gatemain.geo" later.geo.new
@@ -83,6 +84,7 @@ wait_window '^later\.geo \(137 vertices, [0-9]+ faces\) - vivovoz view$' 1 >/dev
   fail "the model saved later was not loaded within a second: $(window_title "$id")"
 pass "a missing file shows its message, then the model once it is saved"
 kill "$PROGRAM_PID"
+wait_exit "$PROGRAM_PID" 5 || fail "the viewer of later.geo did not end"
 
 cp "$models/gatemain.geo" model.geo
 start_program "$vivovoz" view model.geo
