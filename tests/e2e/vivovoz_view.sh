@@ -158,3 +158,16 @@ sleep 0.5
 shot "$id" home.png
 same first.png home.png || fail "Home did not bring back the first view"
 pass "Home frames the model as at first"
+kill "$PROGRAM_PID"
+wait_exit "$PROGRAM_PID" 5 || fail "the viewer of model.geo did not end"
+
+# --- the texture is followed too ---
+cp "$share/drive_c/objects/textures/brick.bmp" brick.bmp
+start_program "$vivovoz" view --texture brick.bmp model.geo
+id=$(wait_window '^model\.geo \(137 vertices, [0-9]+ faces\) - vivovoz view$' 20) || fail "no window with a texture"
+sleep 0.5
+shot "$id" textured.png
+convert brick.bmp -negate BMP3:brick.bmp.new
+mv brick.bmp.new brick.bmp
+wait_change "$id" textured.png retextured.png || fail "no new picture within a second of saving the texture"
+pass "a saved texture shows within a second"
