@@ -1,0 +1,57 @@
+// The viewer's window as a widget, on a virtual X display: a model file dropped on it is opened,
+// also one of the other component build's kind; other files are refused.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include "tests/support/temp_dir.h"
+#include "tools/vivovoz/view_window.h"
+
+namespace vivovoz::view {
+namespace {
+
+// Sends a drag of `file` entering the window and, when it is accepted, its drop; returns
+// whether the window accepted the drag.
+bool DropFile(QWidget& window, const std::string& file) {
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(file))});
+  const QPoint centre(window.width() / 2, window.height() / 2);
+  QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &drop);
+  return true;
+}
+
+TEST(ViewWindowTest, ADroppedModelFileIsOpenedAndOtherFilesAreRefused) {
+  vivovoz::testing::TempDir dir;
+  const std::string square = dir.Write("square.geo", "Square\r\n4\r\n0 0 0\r\n1 0 0\r\n1 1 0\r\n0 1 0\r\n4 0 1 2 3 \r\n");
+  const std::string triangle = dir.Write("triangle.raw", "0 0 0\r\n1 0 0\r\n0 1 0\r\n");
+  const std::string notes = dir.Write("notes.txt", "not a model");
+
+  ViewWindow window(ViewOptions{square});
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTRY_COMPARE(window.windowTitle(), QString("square.geo (4 vertices, 1 faces) - vivovoz view"));
+
+  EXPECT_FALSE(DropFile(window, notes));
+  EXPECT_TRUE(DropFile(window, triangle));
+  QTRY_COMPARE(window.windowTitle(), QString("triangle.raw (3 vertices, 1 faces) - vivovoz view"));
+  EXPECT_TRUE(DropFile(window, square));
+  QTRY_COMPARE(window.windowTitle(), QString("square.geo (4 vertices, 1 faces) - vivovoz view"));
+}
+
+}  // namespace
+}  // namespace vivovoz::view
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
