@@ -29,22 +29,31 @@ bool DropFile(QWidget& window, const std::string& file) {
   return true;
 }
 
+// The window's caption once it reads `expected`, or after two seconds.
+std::string CaptionWhenItReads(const QWidget& window, const std::string& expected) {
+  QTest::qWaitFor([&] { return window.windowTitle().toStdString() == expected; }, 2000);
+  return window.windowTitle().toStdString();
+}
+
 TEST(ViewWindowTest, ADroppedModelFileIsOpenedAndOtherFilesAreRefused) {
   vivovoz::testing::TempDir dir;
   const std::string square = dir.Write("square.geo", "Square\r\n4\r\n0 0 0\r\n1 0 0\r\n1 1 0\r\n0 1 0\r\n4 0 1 2 3 \r\n");
   const std::string triangle = dir.Write("triangle.raw", "0 0 0\r\n1 0 0\r\n0 1 0\r\n");
   const std::string notes = dir.Write("notes.txt", "not a model");
 
+  const std::string kSquareCaption = "square.geo (4 vertices, 1 faces) - vivovoz view";
+  const std::string kTriangleCaption = "triangle.raw (3 vertices, 1 faces) - vivovoz view";
+
   ViewWindow window(ViewOptions{square});
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QTRY_COMPARE(window.windowTitle(), QString("square.geo (4 vertices, 1 faces) - vivovoz view"));
+  EXPECT_EQ(CaptionWhenItReads(window, kSquareCaption), kSquareCaption);
 
   EXPECT_FALSE(DropFile(window, notes));
   EXPECT_TRUE(DropFile(window, triangle));
-  QTRY_COMPARE(window.windowTitle(), QString("triangle.raw (3 vertices, 1 faces) - vivovoz view"));
+  EXPECT_EQ(CaptionWhenItReads(window, kTriangleCaption), kTriangleCaption);
   EXPECT_TRUE(DropFile(window, square));
-  QTRY_COMPARE(window.windowTitle(), QString("square.geo (4 vertices, 1 faces) - vivovoz view"));
+  EXPECT_EQ(CaptionWhenItReads(window, kSquareCaption), kSquareCaption);
 }
 
 }  // namespace
