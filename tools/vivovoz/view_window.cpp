@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
