@@ -11,7 +11,11 @@ namespace vivovoz::tool {
 namespace {
 
 // Every subcommand; a new one is one more entry here and one more file.
-const Subcommand* const kSubcommands[] = {&kCheckCommand, &kDumpCommand, &kRenderCommand, &kConvertCommand};
+const Subcommand* const kSubcommands[] = {&kCheckCommand, &kDumpCommand, &kRenderCommand, &kConvertCommand,
+#if defined(VIVOVOZ_HAVE_VIEW)
+                                          &kViewCommand,  // only in builds with the GUI
+#endif
+};
 
 void PrintUsage(std::ostream& out) {
   out << "Usage: vivovoz SUBCOMMAND [ARGS...]\n       vivovoz --help | --version\n\nSubcommands:\n";
