@@ -1,12 +1,12 @@
 // RAVAZazidez: the unit normal and the model loaders, compiling display lists through the GL
-// sink. Without a context the file is still read (and its errors raised) but nothing is drawn.
+// sink (large files are parsed on a second thread while this one compiles). Without a context
+// the file is still read (and its errors raised) but nothing is drawn.
 
 #include <optional>
 
 #include "component/RVX_Vivovoz.h"
 #include "component/gl_model_sink.h"
-#include "component/models/geo_parser.h"
-#include "component/models/raw_parser.h"
+#include "component/models/model_loading.h"
 #include "component/models/unit_normal.h"
 #include "platform/exception.h"
 #include "platform/text_file_reader.h"
@@ -22,7 +22,7 @@ void RAVAZazidez::LoadGeo(const std::string& file_name, int list, bool double_si
   platform::TextFileReader reader = platform::TextFileReader::Open(file_name);
   GlModelSink gl;
   models::NullSink nowhere;
-  models::ParseGeo(reader, list, double_sided, has_context_ ? static_cast<models::ModelSink&>(gl) : nowhere);
+  models::LoadGeoCalls(reader, list, double_sided, has_context_ ? static_cast<models::ModelSink&>(gl) : nowhere);
 }
 #else
 void RAVAZazidez::LoadRaw(const std::string& file_name, int list) {
@@ -35,7 +35,7 @@ void RAVAZazidez::LoadRaw(const std::string& file_name, int list) {
   } catch (const platform::Exception&) {
     // An unreadable file gives the empty list, silently.
   }
-  models::ParseRaw(reader ? &*reader : nullptr, list, sink);
+  models::LoadRawCalls(reader ? &*reader : nullptr, list, sink);
 }
 #endif
 

@@ -45,6 +45,9 @@ struct ItemModel {
 inline constexpr ItemModel kItemModels[] = {
     {"candle.raw", kCandleList}, {"sticks.raw", kSticksList}, {"nerferty.raw", kNerfertyList}};
 
+/// Light 0's position in the scene.
+inline constexpr vivovoz::TVector4 kItemLightPosition{{1, 10, 10, 1}};
+
 /// The first part of showing the window: the view values' start values, the rendering context,
 /// viewport, camera at (0, 0, 5) looking along -Z, light 0 at (1, 10, 10, 1) in the component's
 /// default colours, item 0, all in that order. The description is loaded after it, and only
@@ -54,7 +57,7 @@ void StartItemView(View& rvx, ShownItem& shown, const ViewportRect& viewport) {
   shown.CameraPosition = {0, 0, -5};
   shown.CameraRotation = {0, 0, 0};
   shown.SpinAngle = 0;
-  shown.LightPosition = {{1, 10, 10, 1}};
+  shown.LightPosition = kItemLightPosition;
   rvx.SetStart3D(true);
   rvx.SetViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
   rvx.SetCamera(shown.CameraPosition, shown.CameraRotation);

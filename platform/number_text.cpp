@@ -113,6 +113,14 @@ long double StrToFloat(const std::string& text) {
   return value;
 }
 
+float ToSingle(long double value) {
+  // The largest Single is 2^128 - 2^104; magnitudes from halfway to the next step (2^128 -
+  // 2^103) on round to infinity, which the FPU reports as an overflow.
+  const long double overflow_from = std::ldexp(1.0L, 128) - std::ldexp(1.0L, 103);
+  if (std::fabs(value) >= overflow_from) throw Exception("Floating point overflow");
+  return static_cast<float>(value);
+}
+
 int StrToInt(const std::string& text) {
   size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;

@@ -29,6 +29,11 @@ namespace platform {
 /// "'<text>' is not a valid floating point value".
 long double StrToFloat(const std::string& text);
 
+/// `value` as a Single (32-bit float), rounded to nearest. A value whose rounded magnitude lies
+/// beyond the Single range raises platform::Exception "Floating point overflow"; values below
+/// the smallest Single become 0 or a denormal, as the FPU stores them.
+float ToSingle(long double value);
+
 /// Text to a signed 32-bit integer: optional leading blanks, sign, decimal digits. Anything
 /// else, or a value outside the 32-bit range, raises "'<text>' is not a valid integer value".
 int StrToInt(const std::string& text);

@@ -66,6 +66,13 @@ typedef struct TLoadedBMP TLoadedBMP;
  * input. Names are compared exactly (case-sensitively) for the cache. */
 RUVODADI_API const TLoadedBMP* LoadBMP(const char* file_name);
 
+/* Reads the picture file `file_name` again, for a program that follows edits of its pictures
+ * while it runs. When the file loads, the record LoadBMP returns for that name (the same
+ * address) takes the new picture, and 1 is returned: the Pixels of that record read before the
+ * call are freed, so a caller must fetch Pixels from the record anew after a reload. When it
+ * does not load, the record keeps the picture it had and 0 is returned. */
+RUVODADI_API int ReloadBMP(const char* file_name);
+
 /* A cube with edges of length `size`, its faces parallel to the coordinate planes. Each face
  * carries the whole texture once, upright on the four side faces (t grows along +Y). */
 RUVODADI_API void DrawCube(double size);

@@ -36,12 +36,21 @@ PictureCache& Cache() {
   return *cache;  // never destroyed: records must outlive every caller, static ones included
 }
 
-// Fills `entry` from the file when it can be read; leaves it empty otherwise.
-void Fill(CachedPicture& entry, const std::string& name) {
+// Fills `entry` from the file when it can be read and returns true; leaves it as it was
+// otherwise.
+bool Fill(CachedPicture& entry, const std::string& name) {
   ruvodadi::DecodedBmp decoded = ruvodadi::ReadBmpFile(name);
-  if (!decoded.ok()) return;
+  if (!decoded.ok()) return false;
   entry.pixels = std::move(decoded.pixels);
   entry.record = {decoded.width, decoded.height, entry.pixels.data()};
+  return true;
+}
+
+// The cache entry for `file_name`, made empty when there is none yet.
+CachedPicture& EntryFor(const char* file_name) {
+  auto found = Cache().find(std::string_view(file_name));
+  if (found == Cache().end()) found = Cache().emplace(file_name, std::make_unique<CachedPicture>()).first;
+  return *found->second;
 }
 
 }  // namespace
@@ -51,12 +60,20 @@ extern "C" const TLoadedBMP* LoadBMP(const char* file_name) {
   if (file_name == nullptr) return &kNothing;
   try {
     std::lock_guard<std::mutex> lock(g_cache_mutex);
-    auto found = Cache().find(std::string_view(file_name));
-    if (found == Cache().end()) found = Cache().emplace(file_name, std::make_unique<CachedPicture>()).first;
-    CachedPicture& entry = *found->second;
+    CachedPicture& entry = EntryFor(file_name);
     if (entry.record.Pixels == nullptr) Fill(entry, file_name);  // new, or failed before
     return &entry.record;
   } catch (...) {  // out of memory: no exception may leave a C interface
     return &kNothing;
+  }
+}
+
+extern "C" int ReloadBMP(const char* file_name) {
+  if (file_name == nullptr) return 0;
+  try {
+    std::lock_guard<std::mutex> lock(g_cache_mutex);
+    return Fill(EntryFor(file_name), file_name) ? 1 : 0;
+  } catch (...) {  // out of memory: no exception may leave a C interface
+    return 0;
   }
 }

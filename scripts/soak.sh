@@ -25,6 +25,8 @@ samples="$build/soak.tsv"
 inventory_pid=$!
 E2E_PIDS+=("$inventory_pid")
 inventory_id=$(wait_window "^(Orvane's New Game|Frame Rate)" 10) || fail "no inventory window"
+sleep 0.5
+inventory_layout "$inventory_id"
 "$build/bin/walkthrough" >"$E2E_TMP/walkthrough.out" 2>&1 &
 walkthrough_pid=$!
 E2E_PIDS+=("$walkthrough_pid")
@@ -33,7 +35,7 @@ xdotool windowmove --sync "$walkthrough_id" 720 63 2>/dev/null || xdotool window
 sleep 1
 
 # Highest, from the Detail menu with the mouse.
-eval "$(xdotool getwindowgeometry --shell "$walkthrough_id")"
+client_geometry "$walkthrough_id"
 xdotool mousemove $((X + 20)) $((Y + 10)) click 1
 sleep 0.4
 xdotool mousemove $((X + 40)) $((Y + 34)) click 1

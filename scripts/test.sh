@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets everything up (scripts/setup.sh), then runs the whole test suite:
-#  1. every test of the normal build (pure code, headless OpenGL, widgets, end to end under Xvfb);
+#  1. every test of the normal build (pure code, headless OpenGL, widgets, end to end under Xvfb,
+#     once on the bare X server and once with the openbox window manager);
 #  2. the unit and headless tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer;
+#     the model loader tests (parsing on a second thread) built with ThreadSanitizer;
 #  3. every fuzzer for a bounded time (FUZZ_SECONDS, default 60) under the sanitizers;
 #  4. the soak test: both programs driven on Xvfb for SOAK_SECONDS (default 120);
 #  5. the Debian package: built, installed, started, removed (needs root or sudo, else skipped);
@@ -17,6 +19,16 @@ echo "== sanitizer build: unit and headless tests =="
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVIVOVOZ_GUI=OFF -DVIVOVOZ_SANITIZE=ON
 cmake --build build-asan -j"$(nproc)"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j2)
+
+echo "== ThreadSanitizer build: model loader tests =="
+# The parsers alone (recording sinks) and the loaders on headless Mesa; Mesa itself is not
+# instrumented and needs no suppressions.
+tsan_tests=(models_tests models_content_tests component_geo_tests component_raw_tests)
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVIVOVOZ_GUI=OFF -DVIVOVOZ_TSAN=ON
+cmake --build build-tsan -j"$(nproc)" --target "${tsan_tests[@]}"
+for test in "${tsan_tests[@]}"; do
+  TSAN_OPTIONS=halt_on_error=1 "build-tsan/bin/$test" --gtest_brief=1
+done
 
 echo "== fuzzers =="
 scripts/run-fuzzers.sh "${FUZZ_SECONDS:-60}"

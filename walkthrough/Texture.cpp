@@ -24,6 +24,10 @@ constexpr EditPlace kEdits[] = {{1, 6, 33},    {2, 70, 33},   {3, 6, 65},    {4,
 
 TForm2::TForm2(TForm1& form1) : platform::Form(&form1), form1_(form1) {
   setAttribute(Qt::WA_QuitOnClose, false);
+  // A window of the dialog kind is what the window manager learns to be transient for its
+  // owner (WM_TRANSIENT_FOR); modeless still, with the frame buttons of a normal window.
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                 Qt::WindowCloseButtonHint);
   ApplyStoredBounds(200, 108, 381, 155);
   SetCaption("Form2");
   SetStoredFont("MS Sans Serif", 8);

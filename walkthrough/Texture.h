@@ -25,7 +25,8 @@ class TForm2 : public platform::Form {
 
   // Handlers.
   /// Focus left one of Edit1..Edit7 for another control of this dialog: convert the seven
-  /// texts back into the values, in order, stopping at the first that is not a number.
+  /// texts back into the values, in order, stopping at the first that is not a number or (for
+  /// the six point values) lies beyond the Single range ("Floating point overflow").
   void Edit2Exit();
   void UpDown1Click(platform::UpDown::Button button);
   void FormKeyDown(int virtual_key);

@@ -15,7 +15,7 @@ std::array<std::string, 7> TestTexts(const TestValues& v) {
 }
 
 void ReadTestTexts(TestValues& v, const std::array<std::string, 7>& texts) {
-  const auto to_float = [&texts](int i) { return static_cast<float>(platform::StrToFloat(texts[static_cast<size_t>(i)])); };
+  const auto to_float = [&texts](int i) { return platform::ToSingle(platform::StrToFloat(texts[static_cast<size_t>(i)])); };
   v.TestPoint1.X = to_float(0);
   v.TestPoint1.Y = to_float(1);
   v.TestPoint2.X = to_float(2);

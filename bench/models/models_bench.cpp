@@ -1,20 +1,33 @@
 // Loading a 1,000,000-quadrilateral .geo model:
 //   GeoParseNullSink          the parser alone (file read included), calls dropped
 //   TinyObjLoad               tinyobjloader on the same mesh as .obj, for comparison
-//   GeoLoadIntoDisplayList    LoadGeo on headless Mesa: parse and compile the display list
+//   GeoLoadIntoDisplayList    LoadGeo on headless Mesa: parse (on a second thread, at this
+//                             size) while this thread compiles the display list
 //   ReplayIntoDisplayList     Mesa compiling the same GL calls replayed from a recording
+//   GeoLoadOverReplay         LoadGeo on two threads and on one, and the replay, in turn in every
+//                             iteration: the loads' times over the replay's
+//   GeoLoadByThreads          loading grids of several sizes into a display list, parsing on the
+//                             compiling thread (threads:1) or on a second one (threads:2): where
+//                             the second thread starts to pay
 // Throughput is bytes of the benchmark's own input file per second.
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 #include <tiny_obj_loader.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "bench/models/mesh_files.h"
 #include "component/RVX_Vivovoz.h"
+#include "component/gl_model_sink.h"
+#include "component/models/model_loading.h"
 #include "component/models/geo_parser.h"
 #include "component/models/recording_sink.h"
 #include "platform/egl_surface.h"
@@ -25,13 +38,15 @@ namespace {
 
 constexpr int kGridSide = 1000;  // 1,000,000 quadrilaterals
 
-const MeshFiles& Mesh() {
-  static MeshFiles* files = [] {
-    auto* mesh = new MeshFiles;
-    WriteGridMesh(kGridSide, *mesh);
-    return mesh;
-  }();
-  return *files;
+// The side x side grid, written once per side; the files are removed at exit.
+const MeshFiles& Mesh(int side = kGridSide) {
+  static std::map<int, std::unique_ptr<MeshFiles>> meshes;
+  std::unique_ptr<MeshFiles>& mesh = meshes[side];
+  if (!mesh) {
+    mesh = std::make_unique<MeshFiles>();
+    WriteGridMesh(side, *mesh);
+  }
+  return *mesh;
 }
 
 // One component with a context on headless Mesa, shared by the GL benchmarks.
@@ -119,22 +134,89 @@ void IssueRecordedCalls(const std::vector<models::RecordedCall>& calls) {
   }
 }
 
+// The calls LoadGeo makes for the benchmark model, recorded once.
+const std::vector<models::RecordedCall>& RecordedModelCalls() {
+  static const auto* calls = [] {
+    const MeshFiles& mesh = Mesh();
+    models::RecordingSink recording;
+    auto reader = platform::TextFileReader::OpenNative(mesh.geo, mesh.geo);
+    models::ParseGeo(reader, 1, false, recording);
+    return new std::vector<models::RecordedCall>(recording.Calls());
+  }();
+  return *calls;
+}
+
 void ReplayIntoDisplayList(benchmark::State& state) {
   const MeshFiles& mesh = Mesh();
   Component();
-  models::RecordingSink recording;
-  {
-    auto reader = platform::TextFileReader::OpenNative(mesh.geo, mesh.geo);
-    models::ParseGeo(reader, 1, false, recording);
-  }
+  const auto& calls = RecordedModelCalls();
   for (auto _ : state) {
-    IssueRecordedCalls(recording.Calls());
+    IssueRecordedCalls(calls);
     glFinish();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * mesh.geo_bytes));
-  state.counters["calls"] = static_cast<double>(recording.Calls().size());
+  state.counters["calls"] = static_cast<double>(calls.size());
 }
 BENCHMARK(ReplayIntoDisplayList)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// LoadGeo, the same load parsing on the compiling thread, and the replay reference, side by side
+// in every iteration (each in turn first), so that all three meet the same load of a shared
+// machine. The time reported is LoadGeo's; load_over_replay and one_thread_over_replay are the
+// loads' total times over the replay's.
+void GeoLoadOverReplay(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const MeshFiles& mesh = Mesh();
+  RAVAZazidez& rvx = Component();
+  const auto& calls = RecordedModelCalls();
+  GlModelSink gl;
+  const std::function<void()> runs[] = {
+      [&] { rvx.LoadGeo(mesh.geo, 1, false); },
+      [&] {
+        auto reader = platform::TextFileReader::OpenNative(mesh.geo, mesh.geo);
+        models::LoadGeoCalls(reader, 1, false, gl, SIZE_MAX);
+      },
+      [&] { IssueRecordedCalls(calls); },
+  };
+  double totals[3] = {0, 0, 0};
+  std::size_t first = 0;
+  for (auto _ : state) {
+    double load_seconds = 0;
+    for (std::size_t turn = 0; turn < 3; ++turn) {
+      const std::size_t which = (first + turn) % 3;
+      const auto start = Clock::now();
+      runs[which]();
+      glFinish();
+      const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+      totals[which] += seconds;
+      if (which == 0) load_seconds = seconds;
+    }
+    first = (first + 1) % 3;
+    state.SetIterationTime(load_seconds);
+  }
+  state.counters["load_over_replay"] = totals[0] / totals[2];
+  state.counters["one_thread_over_replay"] = totals[1] / totals[2];
+}
+BENCHMARK(GeoLoadOverReplay)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(6);
+
+// Args: grid side, threads (1: parse on the compiling thread; 2: parse on a second one).
+void GeoLoadByThreads(benchmark::State& state) {
+  const MeshFiles& mesh = Mesh(static_cast<int>(state.range(0)));
+  Component();
+  const std::size_t worker_min_bytes = state.range(1) == 2 ? 0 : SIZE_MAX;
+  GlModelSink gl;
+  for (auto _ : state) {
+    auto reader = platform::TextFileReader::OpenNative(mesh.geo, mesh.geo);
+    models::LoadGeoCalls(reader, 1, false, gl, worker_min_bytes);
+    glFinish();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * mesh.geo_bytes));
+  state.counters["file_bytes"] = static_cast<double>(mesh.geo_bytes);
+}
+BENCHMARK(GeoLoadByThreads)
+    ->ArgNames({"side", "threads"})
+    ->ArgsProduct({{4, 16, 32, 64, 128, kGridSide}, {1, 2}})
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(1);
 
 }  // namespace
 }  // namespace vivovoz::bench

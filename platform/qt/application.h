@@ -16,9 +16,16 @@
 
 namespace platform {
 
+/// The one line a program prints when it finds no display to open.
+inline constexpr const char* kNoDisplayMessage =
+    "cannot open a display: set DISPLAY or WAYLAND_DISPLAY; `vivovoz render` draws pictures without one";
+
 class Application {
  public:
-  /// Sets the default surface format (depth 24, compatibility profile) before Qt starts.
+  /// Sets the default surface format (depth 24, compatibility profile) before Qt starts. With no
+  /// display to open (none named, or the named one refuses the connection) prints
+  /// kNoDisplayMessage as the one line on stderr and ends the process with exit code 1. With a
+  /// platform that needs no display (QT_QPA_PLATFORM=offscreen, ...) Qt starts as usual.
   Application(int& argc, char** argv);
   ~Application();
 

@@ -6,7 +6,7 @@
 // input gives the text it can make out, in bounded time and memory and without recursion.
 //
 // RTF coverage: groups; the font and colour tables; \b \i \ul (and its styled variants) \ulnone,
-// \f \fs \cf, \plain; \pard \ql \qc \qr \qj \li \ri \fi; \par \line \tab \sect \row \cell and the
+// \f \fs \cf, \plain; \v (hidden text, left out); \pard \ql \qc \qr \qj \li \ri \fi; \par \line \tab \sect \row \cell and the
 // named punctuation (\emdash, \lquote, ...); \'hh and 8-bit bytes in the document's code page
 // (\ansicpg, or a font's \fcharset), \uN with \ucN fallback skipping (negative N and surrogate
 // pairs included), \binN; ignorable destinations {\*\...} and the destinations that carry no

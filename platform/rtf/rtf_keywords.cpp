@@ -155,6 +155,7 @@ constexpr auto kKeywords = std::to_array<KeywordEntry>({
     {"ulw", Keyword::kUnderline, 0},
     {"ulwave", Keyword::kUnderline, 0},
     {"userprops", Keyword::kSkippedDestination, 0},
+    {"v", Keyword::kHidden, 0},
     {"xe", Keyword::kSkippedDestination, 0},
     {"xmlnstbl", Keyword::kSkippedDestination, 0},
     {"zwbo", Keyword::kCharacter, 0x200B},

@@ -14,7 +14,7 @@ enum class Keyword {
   // Font and colour table entries
   kFontCharset, kRed, kGreen, kBlue,
   // Character format
-  kPlain, kFont, kFontSize, kBold, kItalic, kUnderline, kUnderlineNone, kForeColour,
+  kPlain, kFont, kFontSize, kBold, kItalic, kUnderline, kUnderlineNone, kForeColour, kHidden,
   // Paragraph format
   kParagraphDefault, kAlignLeft, kAlignCentre, kAlignRight, kAlignJustify,
   kLeftIndent, kRightIndent, kFirstLineIndent,

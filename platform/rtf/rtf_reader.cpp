@@ -45,6 +45,7 @@ struct CharState {
   bool bold = false;
   bool italic = false;
   bool underline = false;
+  bool hidden = false;  // \v: the text is kept in the document but never shown
   bool operator==(const CharState&) const = default;
 };
 
@@ -380,6 +381,7 @@ void RtfReader::HandleTextWord(const KeywordEntry& entry, bool has_parameter, in
     case Keyword::kItalic: chars.italic = on; break;
     case Keyword::kUnderline: chars.underline = on; break;
     case Keyword::kUnderlineNone: chars.underline = false; break;
+    case Keyword::kHidden: chars.hidden = on; break;
     case Keyword::kForeColour: chars.colour = std::max(parameter, 0); break;  // \cf0 is entry 0
     case Keyword::kParagraphDefault: paragraph = ParagraphFormat{}; break;
     case Keyword::kAlignLeft: paragraph.alignment = Alignment::kLeft; break;
@@ -500,6 +502,7 @@ void RtfReader::FlushPendingSurrogate() {
 
 void RtfReader::AppendCharacter(char32_t c) {
   if (c < 0x20 && c != '\t') return;  // a \uN or \'hh of a control character shows nothing
+  if (Top().chars.hidden) return;      // hidden text is not shown (paragraph marks still are)
   if (!paragraph_open_) {
     sink_.BeginParagraph();
     paragraph_open_ = true;

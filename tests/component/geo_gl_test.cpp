@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "component/RVX_Vivovoz.h"
+#include "component/gl_model_sink.h"
+#include "component/models/model_loading.h"
 #include "platform/drive_mapping.h"
 #include "platform/exception.h"
 #include "tests/component/model_feedback.h"
@@ -82,6 +84,32 @@ TEST_F(GeoGlTest, FailedLoadRaisesAndLeavesNothingCompiling) {
   // Rendering goes on normally: the next model compiles and draws.
   rvx.LoadGeo(dir.Write("square.geo", kSquare), 5, true);
   EXPECT_EQ(CornerSet(FeedbackPolygons(5)), kUnitSquareCorners);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The second-thread path with the real GL sink: the calls reach OpenGL on this thread, and a
+// failing face still leaves nothing compiling.
+TEST_F(GeoGlTest, ParsedOnASecondThreadCompilesTheSameAndFailsCleanly) {
+  GlModelSink gl;
+  auto square = platform::TextFileReader::OpenNative(dir.Write("square.geo", kSquare), "square.geo");
+  models::LoadGeoCalls(square, 6, true, gl, 0);
+  glDisable(GL_CULL_FACE);
+  const auto both = FeedbackPolygons(6);
+  EXPECT_EQ(CornerSet(both), kUnitSquareCorners);
+  EXPECT_EQ(TotalSignedArea(both), 0);
+
+  auto bad = platform::TextFileReader::OpenNative(
+      dir.Write("bad.geo", std::string(kSquare) + "3 0 1 7 \r\n"), "bad.geo");
+  try {
+    models::LoadGeoCalls(bad, 7, false, gl, 0);
+    ADD_FAILURE() << "no error";
+  } catch (const platform::Exception& e) {
+    EXPECT_EQ(e.Message(), "Vertex index 7 is out of range (4 vertices)");
+    EXPECT_EQ(e.Line(), 8);
+  }
+  GLint compiling = -1;
+  glGetIntegerv(GL_LIST_INDEX, &compiling);
+  EXPECT_EQ(compiling, 0);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

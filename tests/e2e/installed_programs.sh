@@ -27,7 +27,7 @@ id=$(wait_window '^(Form1|Frame Rate)' 10) || fail "no walk-through window"
 frames_without_errors "$id" "$PROGRAM_PID" walkthrough "the installed walk-through"
 # The courtyard is drawn: many colours, not just the background.
 screenshot "$E2E_TMP/walk.png"
-eval "$(xdotool getwindowgeometry --shell "$id")"
+client_geometry "$id"
 colours=$(convert "$E2E_TMP/walk.png" -crop "${WIDTH}x$((HEIGHT - 30))+$X+$((Y + 30))" -unique-colors -format '%w' info:)
 [ "$colours" -gt 100 ] || fail "the walk-through shows $colours colours"
 kill "$PROGRAM_PID"
@@ -44,6 +44,7 @@ PROGRAM_PID=$!
 E2E_PIDS+=("$PROGRAM_PID")
 id=$(wait_window "^(Orvane's New Game|Frame Rate)" 10) || fail "no inventory window from '$exec_line'"
 frames_without_errors "$id" "$PROGRAM_PID" inventory "the installed inventory"
+inventory_layout "$id"
 [ "$(view_colours "$id")" -gt 1 ] || fail "the inventory's item is not drawn"
 [[ $(description "$id") == *Ball* ]] || fail "the inventory's description is not loaded"
 pass "the inventory shows item 0 and its description"

@@ -11,12 +11,15 @@ inventory_content() {
   printf '{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20{\\b Shapes}\\par Ten shapes in ten materials.\\par}' >"$dir/Default.rtf"
 }
 
-# Window-relative positions of the controls at the stored layout (client area 611 x 429).
-NEXT_AT="144 405"
-PREVIOUS_AT="52 405"
-RETURN_AT="422 405"
-EDIT_AT="115 140"
-VIEW_X=233 VIEW_Y=0 VIEW_W=378 VIEW_H=382
+# inventory_layout ID: sets the window-relative positions of the controls from the client
+# area's size (also X Y WIDTH HEIGHT): the button bar is its bottom 47 pixels, the description
+# panel its left 233, the 3D view the rest.
+inventory_layout() {
+  client_geometry "$1"
+  NEXT_AT="144 $((HEIGHT - 24))" PREVIOUS_AT="52 $((HEIGHT - 24))" RETURN_AT="422 $((HEIGHT - 24))"
+  EDIT_AT="115 140"
+  VIEW_X=233 VIEW_Y=0 VIEW_W=$((WIDTH - 233)) VIEW_H=$((HEIGHT - 47))
+}
 
 # click ID "X Y": a left click at a window-relative position.
 click() {
@@ -37,7 +40,7 @@ description() {
 # view_colours ID: how many different colours the 3D view shows now.
 view_colours() {
   local x y
-  eval "$(xdotool getwindowgeometry --shell "$1")"
+  client_geometry "$1"
   screenshot "$E2E_TMP/view.png"
   convert "$E2E_TMP/view.png" -crop "${VIEW_W}x${VIEW_H}+$((X + VIEW_X))+$((Y + VIEW_Y))" -unique-colors -format '%w' info:
 }

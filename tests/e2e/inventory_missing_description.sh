@@ -12,6 +12,7 @@ cd "$E2E_TMP/content"
 start_program "$inventory"
 id=$(wait_window "^(Orvane's New Game|Frame Rate)" 10) || fail "no inventory window"
 wait_window '^Frame Rate' 3 >/dev/null || fail "no frames drawn"
+inventory_layout "$id"
 
 click "$id" "$NEXT_AT"
 box=$(wait_window '^inventory$' 5) || fail "no error report"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The inventory starts with its stored layout and the first description, reports the frame rate
+# The inventory starts with its stored outer size and position (the frame's, under a window
+# manager) and layout and the first description, reports the frame rate
 # in its caption, pages through items and descriptions with Next and Previous (items outside 0
 # to 5 show only the background), and Return To Game ends it.
 # Usage: inventory_paging.sh INVENTORY CONTENT_DIR
@@ -12,13 +13,14 @@ cd "$E2E_TMP/content"
 start_program "$inventory"
 id=$(wait_window "^(Orvane's New Game|Frame Rate)" 10) || fail "no inventory window"
 
-eval "$(xdotool getwindowgeometry --shell "$id")"
-[ "$WIDTH" = 611 ] && [ "$HEIGHT" = 429 ] || fail "window is ${WIDTH}x${HEIGHT}, not 611x429"
-[ "$X" = 62 ] && [ "$Y" = 21 ] || fail "window is at $X,$Y, not 62,21"
-pass "stored size and position"
-
 wait_window '^Frame Rate : [0-9.]+ per sec$' 3 >/dev/null || fail "caption is '$(window_title "$id")' after 3 s"
 pass "caption turns to '$(window_title "$id")'"
+
+outer_geometry "$id"
+[ "$OUTER_W" = 611 ] && [ "$OUTER_H" = 429 ] || fail "window is ${OUTER_W}x${OUTER_H} outside, not 611x429"
+[ "$OUTER_X" = 62 ] && [ "$OUTER_Y" = 21 ] || fail "window is at $OUTER_X,$OUTER_Y, not 62,21"
+pass "stored outer size and position (frame $(frame_extents "$id"))"
+inventory_layout "$id"
 
 # The view's bottom-left corner is background; the description panel beside it is not.
 screenshot "$E2E_TMP/start.png"

@@ -1,7 +1,9 @@
 # Shared helpers of the end-to-end tests: each test runs the real program on its own Xvfb
 # display and drives it only through X (xdotool), observing window titles and screenshots.
 #
-# Source this file first thing; it re-runs the calling script under xvfb-run.
+# Source this file first thing; it re-runs the calling script under xvfb-run. With
+# VIVOVOZ_E2E_WM=openbox the display gets a window manager first (decorations, focus by
+# activation), as on a user's desktop; without it the display is bare.
 if [ -z "${VIVOVOZ_E2E_INNER:-}" ]; then
   export VIVOVOZ_E2E_INNER=1
   exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
@@ -14,6 +16,27 @@ trap 'for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done; [ -n "$
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 pass() { echo "ok: $*"; }
+
+# A window manager on the display, when asked for: started and waited for until it manages
+# (it announces itself through _NET_SUPPORTING_WM_CHECK on the root window).
+E2E_WM=${VIVOVOZ_E2E_WM:-}
+case "$E2E_WM" in
+  "") ;;
+  openbox)
+    # Debian's configuration, less its Print bindings (they start a screenshot tool of their
+    # own and take the key from the programs).
+    awk '/<keybind key="(A-)?Print">/ { skip = 1 } !skip { print } /<\/keybind>/ { skip = 0 }' \
+      /etc/xdg/openbox/rc.xml >"$E2E_TMP/openbox-rc.xml"
+    openbox --sm-disable --config-file "$E2E_TMP/openbox-rc.xml" >"$E2E_TMP/wm.log" 2>&1 &
+    E2E_PIDS+=("$!")
+    for ((i = 0; i < 100; i++)); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+      sleep 0.1
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start: $(cat "$E2E_TMP/wm.log")"
+    ;;
+  *) fail "unknown window manager '$E2E_WM' (VIVOVOZ_E2E_WM)" ;;
+esac
 
 # start_program CMD...: starts it in the background; sets PROGRAM_PID.
 start_program() {
@@ -46,15 +69,64 @@ pixel() {
     sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/'
 }
 
-# region_differs A B X Y W H: succeeds when the two screenshots differ inside the rectangle.
-region_differs() {
-  local diff
-  diff=$(compare -metric AE -crop "$5x$6+$3+$4" "$1" "$2" null: 2>&1 || true)
-  [ "${diff%% *}" != "0" ]
+# differing_pixels A B [OPTION...]: prints how many pixels differ between two pictures (options
+# of compare, such as -crop or -fuzz, follow them); ends the test when they cannot be compared.
+differing_pixels() {
+  local a=$1 b=$2 diff status=0
+  shift 2
+  diff=$(compare -metric AE "$@" "$a" "$b" null: 2>&1) || status=$?
+  # Anything but a bare pixel count (an error, a warning that the rectangle lies outside a
+  # screenshot) means the comparison did not happen.
+  [ "$status" -le 1 ] && [[ $diff =~ ^[0-9]+(\.[0-9]+)?(e[+-]?[0-9]+)?$ ]] || fail "cannot compare $a with $b: $diff"
+  echo "$diff"
 }
 
-# focus_window ID: gives the window the keyboard (there is no window manager).
-focus_window() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; sleep 0.2; }
+# region_differs A B X Y W H: succeeds when the two screenshots differ inside the rectangle,
+# fails when they are equal there; ends the test when they cannot be compared (a missing file,
+# a rectangle outside a screenshot).
+region_differs() {
+  local diff
+  diff=$(differing_pixels "$1" "$2" -crop "$5x$6+$3+$4") || exit 1
+  [ "$diff" != "0" ]
+}
+
+# client_geometry ID: sets X Y WIDTH HEIGHT to the client area's absolute position and size.
+client_geometry() {
+  local info
+  info=$(xwininfo -id "$1") || fail "no window $1"
+  X=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+  WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
+
+# frame_extents ID: prints "LEFT RIGHT TOP BOTTOM", the window manager's decorations ("0 0 0 0"
+# with no window manager).
+frame_extents() {
+  local extents
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ,)
+  echo "${extents:-0 0 0 0}"
+}
+
+# outer_geometry ID: sets OUTER_X OUTER_Y OUTER_W OUTER_H to the frame's position and size (the
+# client area's with no window manager).
+outer_geometry() {
+  local left right top bottom
+  client_geometry "$1"
+  read -r left right top bottom < <(frame_extents "$1")
+  OUTER_X=$((X - left)) OUTER_Y=$((Y - top))
+  OUTER_W=$((WIDTH + left + right)) OUTER_H=$((HEIGHT + top + bottom))
+}
+
+# focus_window ID: gives the window the keyboard (through the window manager when there is one).
+focus_window() {
+  if [ -n "$E2E_WM" ]; then
+    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowactivate "$1"
+  else
+    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  fi
+  sleep 0.2
+}
 
 # message_text BOX_ID: the text of a message box (its Ctrl+C copy, between the second and
 # third dashed rule; several lines when the text has several).

@@ -39,7 +39,7 @@ start_program "$walkthrough"
 id=$(wait_window '^(Form1|Frame Rate)' 10) || fail "no walk-through window"
 wait_window '^Frame Rate' 5 >/dev/null || fail "no frames"
 focus_window "$id"
-eval "$(xdotool getwindowgeometry --shell "$id")"
+client_geometry "$id"
 
 xdotool key Print
 first=$(wait_saved 1) || fail "Print printed no path"
@@ -71,7 +71,7 @@ cd "$content"
 start_program "$inventory"
 id=$(wait_window "^(Orvane's New Game|Frame Rate)" 10) || fail "no inventory window"
 wait_window '^Frame Rate' 5 >/dev/null || fail "no frames"
-eval "$(xdotool getwindowgeometry --shell "$id")"
+inventory_layout "$id"
 focus_window "$id"
 
 xdotool key Print

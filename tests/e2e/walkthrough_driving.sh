@@ -8,7 +8,7 @@ walkthrough=$1 close_window=$2
 
 start_program "$walkthrough"
 id=$(wait_window '^(Form1|Frame Rate)' 10) || fail "no walk-through window"
-eval "$(xdotool getwindowgeometry --shell "$id")"
+client_geometry "$id"
 wx=$X wy=$Y
 sleep 1
 focus_window "$id"
@@ -66,7 +66,10 @@ pass "the Detail menu picked with the mouse changes the picture"
 # The Test dialog.
 xdotool mousemove $((wx + 70)) $((wy + 10)) click 1
 dialog=$(wait_window '^Form2$' 5) || fail "Test did not open the dialog"
-eval "$(xdotool getwindowgeometry --shell "$dialog")"
+owner=$(xprop -id "$dialog" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+[ -n "$owner" ] && [ $((owner)) = "$id" ] || fail "the dialog is transient for '$owner', not the main window $id"
+pass "the dialog belongs to the main window (WM_TRANSIENT_FOR)"
+client_geometry "$dialog"
 dx=$X dy=$Y
 for place in "6 33" "70 33" "6 65" "70 65" "6 97" "70 97" "14 1"; do
   set -- $place
@@ -88,9 +91,13 @@ report=$(wait_window '^walkthrough$' 5) || fail "no error report for an empty ed
 [ "$(message_text "$report")" = "'' is not a valid floating point value" ] || fail "report reads '$(message_text "$report")'"
 xdotool key Return
 sleep 0.3
-before=$(window_title "$id")
-sleep 0.6
-pass "an empty edit left by Tab is reported; frames go on ('$before')"
+pass "an empty edit left by Tab is reported"
+# Frames go on after the report: turning the view changes the picture.
+focus_window "$id"
+screenshot "$E2E_TMP/$shot.png"
+view_after Left Left Left Left Left || fail "no new frames after the error report"
+view_after Right Right Right Right Right || fail "no new frames after the error report"
+pass "frames go on after the report"
 
 "$close_window" "$dialog"
 sleep 0.3

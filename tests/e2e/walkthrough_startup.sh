@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The walk-through starts with its stored window size, reports the frame rate in its caption,
-# and closing it shows the view point before it ends.
+# The walk-through starts with its stored outer size and position (the frame's, under a window
+# manager), reports the frame rate in its caption, and closing it shows the view point before it
+# ends.
 # Usage: walkthrough_startup.sh WALKTHROUGH X_CLOSE_WINDOW
 source "$(dirname "$0")/lib.sh"
 walkthrough=$1 close_window=$2
@@ -8,10 +9,16 @@ walkthrough=$1 close_window=$2
 start_program "$walkthrough"
 id=$(wait_window '^(Form1|Frame Rate)' 10) || fail "no walk-through window"
 
-eval "$(xdotool getwindowgeometry --shell "$id")"
-[ "$WIDTH" = 497 ] && [ "$HEIGHT" = 427 ] || fail "window is ${WIDTH}x${HEIGHT}, not 497x427"
-[ "$X" = 131 ] && [ "$Y" = 63 ] || fail "window is at $X,$Y, not 131,63"
-pass "stored size and position"
+sleep 0.5  # the window manager frames the window, the program then fits the frame
+outer_geometry "$id"
+[ "$OUTER_W" = 497 ] && [ "$OUTER_H" = 427 ] || fail "window is ${OUTER_W}x${OUTER_H} outside, not 497x427"
+[ "$OUTER_X" = 131 ] && [ "$OUTER_Y" = 63 ] || fail "window is at $OUTER_X,$OUTER_Y, not 131,63"
+if [ -n "$E2E_WM" ]; then
+  [ "$(frame_extents "$id")" != "0 0 0 0" ] || fail "$E2E_WM did not frame the window"
+  pass "stored outer size and position: frame $(frame_extents "$id") around a ${WIDTH}x${HEIGHT} client area"
+else
+  pass "stored size and position"
+fi
 
 wait_window '^Frame Rate : [0-9.]+ per sec$' 2 >/dev/null || fail "caption is '$(window_title "$id")' after 2 s"
 sleep 1

@@ -41,6 +41,7 @@ TEST(FloatToStr, UsesTheLocaleDecimalSeparator) {
   EXPECT_EQ(FloatToStr(19.25L), "19.25");
 }
 
+<<<<<<< HEAD
 TEST(StrToFloat, ReadsNumbersAndRejectsTheRestAndWhatDoubleCannotHold) {
   const std::pair<const char*, long double> numbers[] = {
       {"1.5", 1.5L}, {" -2 ", -2}, {"+3e2", 300}, {"4E-1", 0.4L}, {"0e400", 0}, {"1e-310", 1e-310L}};
@@ -51,6 +52,22 @@ TEST(StrToFloat, ReadsNumbersAndRejectsTheRestAndWhatDoubleCannotHold) {
       ADD_FAILURE() << "no error for '" << text << "'";
     } catch (const Exception& error) {
       EXPECT_EQ(error.Message(), "'" + std::string(text) + "' is not a valid floating point value");
+=======
+TEST(ToSingle, RoundsInRangeAndRaisesOverflowBeyond) {
+  // The largest Single is 3.40282346638529e38; halfway to the next step, 2^128 - 2^103 =
+  // 3.40282356779733661637539e38, already rounds up to infinity.
+  EXPECT_EQ(ToSingle(19.25L), 19.25f);
+  EXPECT_EQ(ToSingle(-0.1L), -0.1f);
+  EXPECT_EQ(ToSingle(1e-50L), 0.0f);
+  EXPECT_EQ(ToSingle(3.4028235677973e38L), 3.40282346638529e38f);
+  EXPECT_EQ(ToSingle(-3.4028235677973e38L), -3.40282346638529e38f);
+  for (long double beyond : {3.4028235677974e38L, -3.4028235677974e38L, 1e39L, -1e39L, 1e300L}) {
+    try {
+      ToSingle(beyond);
+      ADD_FAILURE() << "no overflow for " << static_cast<double>(beyond);
+    } catch (const Exception& error) {
+      EXPECT_EQ(error.Message(), "Floating point overflow");
+>>>>>>> main
     }
   }
 }

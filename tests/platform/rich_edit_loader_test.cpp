@@ -109,6 +109,11 @@ TEST_F(LoadRichEditFileTest, ReplacesTheWholeContent) {
   EXPECT_FALSE(edit_.document()->isUndoAvailable());
 }
 
+TEST_F(LoadRichEditFileTest, HiddenTextIsNotShown) {
+  LoadRichEditFile(edit_, Write("Shield.rtf", R"({\rtf1 Wax{\v  secret} on a {\b bundle\v  of} sticks\v0 .})"));
+  EXPECT_EQ(edit_.toPlainText(), "Wax on a bundle sticks.");
+}
+
 TEST_F(LoadRichEditFileTest, OpensThroughTheDriveMapping) {
   Write("Desc.RTF", R"({\rtf1 mapped})");
   SetDataRootForTesting(dir_);

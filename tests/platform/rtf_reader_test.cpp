@@ -169,6 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"BinaryDataInSkippedGroup", "{\\rtf1 {\\pict\\bin2 }}x}y}", "y\n"},
         TextCase{"TextAfterDocumentIgnored", R"({\rtf1 a}b)", "a\n"},
         TextCase{"SectionEndsOpenParagraphOnly", R"({\rtf1 a\sect b\par\sect})", "a\nb\n"},
+        TextCase{"HiddenTextLeftOut", R"({\rtf1 a\v b\v0 c})", "ac\n"},
+        TextCase{"HiddenTextEndsWithItsGroup", R"({\rtf1 a{\v b{\b c}}d})", "ad\n"},
+        TextCase{"PlainEndsHiddenText", R"({\rtf1 \v a\plain b})", "b\n"},
+        TextCase{"HiddenCharactersOfEveryKindLeftOut", R"({\rtf1 \v \u1055?\'e9\tab\emdash x\v0 y})", "y\n"},
         TextCase{"TableCellsAsTabs", R"({\rtf1\trowd\cellx100\cellx200\pard\intbl a\cell b\cell\row c})",
                  "a\tb\t\nc\n"}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });

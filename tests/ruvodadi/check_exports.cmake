@@ -12,7 +12,7 @@ foreach(line ${lines})
 endforeach()
 list(SORT exported)
 set(expected Box DrawCube DrawCylinder DrawDodecahedran DrawIcosahedron DrawOctahedron DrawSphere
-    DrawTetrahedron DrawTorus LoadBMP)
+    DrawTetrahedron DrawTorus LoadBMP ReloadBMP)
 list(SORT expected)
 if(NOT exported STREQUAL expected)
   message(FATAL_ERROR "exported: ${exported}\nexpected: ${expected}")

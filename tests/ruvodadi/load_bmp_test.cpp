@@ -69,6 +69,27 @@ TEST(LoadBmpTest, ANameThatFailedIsTriedAgainAndItsRecordFilledIn) {
   EXPECT_EQ(PixelsOf(found), (std::vector<uint8_t>{0xAB, 0xCD, 0xEF}));
 }
 
+// ReloadBMP reads an edited picture into the record LoadBMP handed out; a file that no longer
+// reads leaves the record's picture as it was.
+TEST(LoadBmpTest, ReloadReadsTheFileAgainIntoTheSameRecordAndKeepsItOnFailure) {
+  TempDir dir;
+  const std::string name = dir / "edited.bmp";
+  WriteFile(name, WriteRgbBmp(1, 1, {0x102030}));
+  const TLoadedBMP* record = LoadBMP(name.c_str());
+  ASSERT_EQ(PixelsOf(record), (std::vector<uint8_t>{0x10, 0x20, 0x30}));
+
+  WriteFile(name, WriteRgbBmp(2, 1, {0x405060, 0x708090}));
+  EXPECT_EQ(ReloadBMP(name.c_str()), 1);
+  EXPECT_EQ(LoadBMP(name.c_str()), record);
+  EXPECT_EQ(record->Width, 2);
+  EXPECT_EQ(PixelsOf(record), (std::vector<uint8_t>{0x40, 0x50, 0x60, 0x70, 0x80, 0x90}));
+
+  WriteFile(name, {'b', 'r', 'o', 'k', 'e', 'n'});
+  EXPECT_EQ(ReloadBMP(name.c_str()), 0);
+  EXPECT_EQ(PixelsOf(record), (std::vector<uint8_t>{0x40, 0x50, 0x60, 0x70, 0x80, 0x90}));
+  EXPECT_EQ(ReloadBMP(nullptr), 0);
+}
+
 // Program names go through the "c:\" drive and match folder and file names in any letter case;
 // the cache still tells names apart exactly.
 TEST(LoadBmpTest, ProgramFileNamesAreMappedLikeEveryOtherFile) {

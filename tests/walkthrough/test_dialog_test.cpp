@@ -41,7 +41,7 @@ TEST_F(TestDialogTest, BelongsToTheMainWindowAndStaysModeless) {
   ASSERT_NE(form1.windowHandle(), nullptr);
   ASSERT_NE(form2.windowHandle(), nullptr);
   EXPECT_EQ(form2.windowHandle()->transientParent(), form1.windowHandle());
-  EXPECT_TRUE(form2.isWindow());
+  EXPECT_EQ(form2.windowType(), Qt::Dialog) << "only dialog-kind windows are marked transient on X11";
   EXPECT_EQ(form2.windowModality(), Qt::NonModal);
 }
 
@@ -70,6 +70,32 @@ TEST_F(TestDialogTest, LeavingAnEditConvertsInOrderUpToTheFirstFaultyOne) {
   EXPECT_EQ(reports.size(), 1u);
   EXPECT_EQ(form1.TestPoint1.Y, -2.0f);
   EXPECT_EQ(form1.TestPoint2.X, 3.0f);
+  EXPECT_EQ(form1.TestIndex, 12);
+}
+
+TEST_F(TestDialogTest, NumberBeyondSingleRangeReportsOverflowAndStoresNothingFromThere) {
+  for (const char* beyond : {"1e39", "-3.5E38"}) {
+    Focus(2);
+    form1.TestPoint1 = {};
+    form1.TestPoint2 = {};
+    reports.clear();
+    form2.Edit[1]->setText("2");
+    form2.Edit[2]->setText(beyond);
+    form2.Edit[3]->setText("3");
+    form2.Edit[7]->setText("12");
+    Focus(12);
+    ASSERT_EQ(reports.size(), 1u) << beyond;
+    EXPECT_EQ(reports[0], "Floating point overflow");
+    EXPECT_EQ(form1.TestPoint1.X, 2.0f);
+    EXPECT_EQ(form1.TestPoint1.Y, 0.0f) << beyond;
+    EXPECT_EQ(form1.TestPoint2.X, 0.0f);
+    EXPECT_EQ(form1.TestIndex, 0);
+  }
+  form2.Edit[2]->setText("3.4E38");  // just inside the range
+  Focus(2);
+  Focus(12);
+  EXPECT_EQ(reports.size(), 1u);
+  EXPECT_EQ(form1.TestPoint1.Y, 3.4e38f);
   EXPECT_EQ(form1.TestIndex, 12);
 }
 

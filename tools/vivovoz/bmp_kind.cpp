@@ -19,16 +19,22 @@ FileReport Failed(const ruvodadi::DecodedBmp& picture) {
 
 }  // namespace
 
+std::vector<std::string> TextureSideWarnings(int32_t width, int32_t height) {
+  std::vector<std::string> warnings;
+  const std::pair<const char*, int32_t> sides[] = {{"width", width}, {"height", height}};
+  for (const auto& [side, value] : sides)
+    if (!IsPowerOfTwo(value))
+      warnings.push_back(std::string(side) + ' ' + std::to_string(value) +
+                         " is not a power of two; OpenGL 1.1 cannot use the picture as a texture");
+  return warnings;
+}
+
 FileReport CheckBmp(const std::string& file) {
   const ruvodadi::DecodedBmp picture = ruvodadi::ReadBmpFile(file);
   if (!picture.ok()) return Failed(picture);
   FileReport report;
   report.summary = "ok, " + std::to_string(picture.width) + " x " + std::to_string(picture.height) + " pixels";
-  const std::pair<const char*, int32_t> sides[] = {{"width", picture.width}, {"height", picture.height}};
-  for (const auto& [side, value] : sides)
-    if (!IsPowerOfTwo(value))
-      report.warnings.push_back(std::string(side) + ' ' + std::to_string(value) +
-                                " is not a power of two; OpenGL 1.1 cannot use the picture as a texture");
+  report.warnings = TextureSideWarnings(picture.width, picture.height);
   return report;
 }
 

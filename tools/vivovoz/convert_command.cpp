@@ -1,9 +1,11 @@
-// `vivovoz convert IN OUT`: a model from one format into another, chosen by the file endings.
+// `vivovoz convert IN OUT`: a model from one format into another, or a picture into or out of
+// the programs' BMP, chosen by the file endings.
 
 #include <iostream>
 
 #include "platform/exception.h"
 #include "tools/vivovoz/model_convert.h"
+#include "tools/vivovoz/picture_convert.h"
 #include "tools/vivovoz/subcommand.h"
 
 namespace vivovoz::tool {
@@ -25,13 +27,42 @@ void PrintHelp(std::ostream& out) {
          "programs give every face its own flat normal and fixed texture coordinates.\n"
          "Prints 'OUT: ok, N vertices, M faces' and notes faces it split. A bad input prints\n"
          "FILE:LINE: MESSAGE and writes nothing.\n\n"
-         "Exit codes: 0 ok, 1 bad file, 2 bad usage.\n";
+         "Pictures: a picture in any format below into a .bmp texture (24 bits per pixel,\n"
+         "uncompressed, the form the programs read), or a .bmp into any format below. BMP files\n"
+         "are read as the programs read them. Pictures are opaque: transparency is dropped, with\n"
+         "a warning. A .bmp whose width or height is not a power of two is written with a\n"
+         "warning: OpenGL 1.1 cannot use it as a texture. Prints 'OUT: ok, W x H pixels'.\n"
+         "  reads:  "
+      << pictures::PictureFormatsText(false) << "\n  writes: " << pictures::PictureFormatsText(true)
+      << "\n\nExit codes: 0 ok, 1 bad file, 2 bad usage.\n";
 }
 
 int UsageError(const std::string& text) {
   std::cerr << "vivovoz convert: " << text << "\n";
   PrintHelp(std::cerr);
   return kExitBadUsage;
+}
+
+int ReportError(const platform::Exception& e) {
+  std::cerr << e.File();
+  if (e.Line() > 0) std::cerr << ':' << e.Line();
+  std::cerr << ": " << e.Message() << '\n';
+  return kExitBadFile;
+}
+
+int ConvertPicture(const std::string& in, const std::string& out) {
+  if (!pictures::CanReadPicture(in)) return UsageError(in + ": not a picture format vivovoz can read");
+  if (!pictures::CanWritePicture(out)) return UsageError(out + ": not a picture format vivovoz can write");
+  if (!pictures::IsBmpFile(in) && !pictures::IsBmpFile(out))
+    return UsageError("one of IN and OUT must be a .bmp file: pictures convert into or out of the programs' BMP");
+  try {
+    const pictures::ConvertedPicture picture = pictures::ConvertPictureFile(in, out);
+    std::cout << out << ": ok, " << picture.width << " x " << picture.height << " pixels\n";
+    for (const std::string& warning : picture.warnings) std::cerr << warning << '\n';
+    return kExitOk;
+  } catch (const platform::Exception& e) {
+    return ReportError(e);
+  }
 }
 
 int RunConvert(const std::vector<std::string>& args) {
@@ -46,6 +77,7 @@ int RunConvert(const std::vector<std::string>& args) {
   const std::string& out = args[1];
   const auto from = convert::ModelFormatOf(in);
   const auto to = convert::ModelFormatOf(out);
+  if (!from && !to && (pictures::CanReadPicture(in) || pictures::CanWritePicture(out))) return ConvertPicture(in, out);
   if (!from) return UsageError(in + ": not a model file (.obj, .geo or .raw)");
   if (!to) return UsageError(out + ": not a model file (.obj, .geo or .raw)");
   if (*from == *to) return UsageError("IN and OUT are both " + std::string(convert::ModelFormatExtension(*to)) +
@@ -58,15 +90,13 @@ int RunConvert(const std::vector<std::string>& args) {
                 << " split into triangles\n";
     return kExitOk;
   } catch (const platform::Exception& e) {
-    std::cerr << e.File();
-    if (e.Line() > 0) std::cerr << ':' << e.Line();
-    std::cerr << ": " << e.Message() << '\n';
-    return kExitBadFile;
+    return ReportError(e);
   }
 }
 
 }  // namespace
 
-const Subcommand kConvertCommand = {"convert", "convert a model between .obj, .geo and .raw", RunConvert};
+const Subcommand kConvertCommand = {"convert", "convert a model (.obj, .geo, .raw) or a picture (to or from .bmp)",
+                                    RunConvert};
 
 }  // namespace vivovoz::tool

@@ -4,16 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/program_info.h"
 #include "tools/vivovoz/subcommand.h"
 
 namespace vivovoz::tool {
 namespace {
 
 // Every subcommand; a new one is one more entry here and one more file.
-const Subcommand* const kSubcommands[] = {&kCheckCommand, &kDumpCommand, &kRenderCommand, &kConvertCommand};
+const Subcommand* const kSubcommands[] = {&kCheckCommand, &kDumpCommand, &kRenderCommand, &kConvertCommand,
+#if defined(VIVOVOZ_HAVE_VIEW)
+                                          &kViewCommand,  // only in builds with the GUI
+#endif
+};
 
 void PrintUsage(std::ostream& out) {
-  out << "Usage: vivovoz SUBCOMMAND [ARGS...]\n\nSubcommands:\n";
+  out << "Usage: vivovoz SUBCOMMAND [ARGS...]\n       vivovoz --help | --version\n\nSubcommands:\n";
   for (const Subcommand* command : kSubcommands)
     out << "  " << command->name << std::string(10 - std::string(command->name).size(), ' ')
         << command->summary << '\n';
@@ -40,6 +45,10 @@ int main(int argc, char** argv) {
   }
   if (all[0] == "--help" || all[0] == "-h") {
     PrintUsage(std::cout);
+    return kExitOk;
+  }
+  if (all[0] == "--version") {
+    std::cout << "vivovoz " << platform::ReleaseVersion() << '\n';
     return kExitOk;
   }
   for (const Subcommand* command : kSubcommands)

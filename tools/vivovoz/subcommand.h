@@ -24,6 +24,7 @@ extern const Subcommand kCheckCommand;
 extern const Subcommand kDumpCommand;
 extern const Subcommand kRenderCommand;
 extern const Subcommand kConvertCommand;
+extern const Subcommand kViewCommand;  // builds with the GUI only
 
 /// True when `args` asks for help (--help or -h anywhere).
 bool WantsHelp(const std::vector<std::string>& args);

@@ -1,0 +1,74 @@
+#pragma once
+// A compact stream of sink calls, handed from a parsing thread to the thread that owns the real
+// sink in fixed-size blocks. A fixed ring of blocks circulates between the two: the writer fills
+// the next free block and publishes it, the reader replays published blocks in order and frees
+// them. Nothing is allocated per call or per block once the queue exists.
+
+#include <array>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+#include "component/models/model_sink.h"
+
+namespace vivovoz::models {
+
+/// One sink call in 16 bytes. BeginList keeps its list number and Begin its primitive in a[0]
+/// (bit for bit); kDone and kFail end the stream, normally or with the writer's error.
+struct PackedCall {
+  enum class Kind : uint32_t {
+    kBeginList, kEndList, kBegin, kEnd, kNormal, kTexCoord, kVertex, kDone, kFail
+  };
+  Kind kind;
+  float a[3];
+};
+static_assert(sizeof(PackedCall) == 16);
+
+struct CallBlock {
+  static constexpr std::size_t kCapacity = 2048;  // 32 KiB of calls
+  std::array<PackedCall, kCapacity> calls;
+  std::size_t count = 0;
+};
+
+class CallBlockQueue {
+ public:
+  // 2 MiB in all: room for the writer to run some 10 ms of compiling ahead, so that the reader
+  // is not left waiting whenever a busy machine holds the writer back for a while.
+  static constexpr std::size_t kBlocks = 64;
+
+  // The calls are left uninitialised: a block's pages are touched only once it is used.
+  CallBlockQueue() : blocks_(std::make_unique_for_overwrite<CallBlock[]>(kBlocks)) {}
+
+  // Writer side (one thread).
+
+  /// The block to fill next, empty; waits while every block is published and not yet freed.
+  /// Null once the reader has cancelled.
+  CallBlock* WaitForFreeBlock();
+  /// Hands the block returned by WaitForFreeBlock to the reader.
+  void Publish();
+
+  // Reader side (one thread).
+
+  /// The oldest published block; waits until there is one.
+  const CallBlock& WaitForPublishedBlock();
+  /// Gives the block returned by WaitForPublishedBlock back to the writer.
+  void Free();
+  /// The reader stops reading: a waiting or later WaitForFreeBlock returns null.
+  void Cancel();
+
+ private:
+  std::unique_ptr<CallBlock[]> blocks_;
+  std::mutex mutex_;
+  std::condition_variable block_freed_;
+  std::condition_variable block_published_;
+  // Blocks ever published and ever freed; block i lives in blocks_[i % kBlocks].
+  std::size_t published_ = 0;
+  std::size_t freed_ = 0;
+  bool writer_waiting_ = false;
+  bool reader_waiting_ = false;
+  bool cancelled_ = false;
+};
+
+}  // namespace vivovoz::models

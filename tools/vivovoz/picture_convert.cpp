@@ -1,0 +1,228 @@
+#include "tools/vivovoz/picture_convert.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QString>
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "platform/exception.h"
+#include "ruvodadi/bmp_encoder.h"
+#include "ruvodadi/bmp_file.h"
+#include "tools/vivovoz/bmp_kind.h"
+#include "tools/vivovoz/tool_path.h"
+
+namespace vivovoz::pictures {
+
+namespace {
+
+// Qt's allocation limit in MiB: the decoder's largest picture at 4 bytes a pixel, the width Qt
+// decodes most formats to.
+constexpr int kQtAllocationLimitMiB = static_cast<int>(ruvodadi::kMaxBmpPixels * 4 >> 20);
+
+// The ending of `file` after its last dot, lower case; empty when there is none.
+std::string Extension(std::string_view file) {
+  const size_t dot = file.find_last_of('.');
+  const size_t slash = file.find_last_of("/\\");
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash) || dot + 1 == file.size())
+    return {};
+  std::string extension(file.substr(dot + 1));
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension;
+}
+
+std::vector<std::string> QtFormats(bool for_writing) {
+  const QList<QByteArray> formats =
+      for_writing ? QImageWriter::supportedImageFormats() : QImageReader::supportedImageFormats();
+  std::vector<std::string> result;
+  for (const QByteArray& format : formats) result.push_back(format.toLower().toStdString());
+  std::sort(result.begin(), result.end());
+  result.erase(std::unique(result.begin(), result.end()), result.end());
+  return result;
+}
+
+bool QtHandles(std::string_view file, bool for_writing) {
+  const std::string extension = Extension(file);
+  const std::vector<std::string> formats = QtFormats(for_writing);
+  return !extension.empty() && std::binary_search(formats.begin(), formats.end(), extension);
+}
+
+std::string SizeLimitError(int64_t width, int64_t height) {
+  return "picture size " + std::to_string(width) + " x " + std::to_string(height) + " exceeds the limit of " +
+         std::to_string(ruvodadi::kMaxBmpSide) + " per side and " + std::to_string(ruvodadi::kMaxBmpPixels) +
+         " pixels";
+}
+
+bool WithinLimits(const QSize& size) {
+  return size.width() <= ruvodadi::kMaxBmpSide && size.height() <= ruvodadi::kMaxBmpSide &&
+         int64_t{size.width()} * size.height() <= ruvodadi::kMaxBmpPixels;
+}
+
+RgbPicture ReadBmp(const std::string& file) {
+  ruvodadi::DecodedBmp decoded = ruvodadi::ReadBmpFile(file);
+  if (!decoded.ok()) throw platform::Exception(decoded.error, file);
+  return {decoded.width, decoded.height, std::move(decoded.pixels)};
+}
+
+// The whole file, opened as every subcommand opens files (so the open errors are the same:
+// "File not found", ...) and at most ruvodadi::kMaxBmpFileBytes long.
+std::string ReadFileBytes(const std::string& file) {
+  tool::OpenToolFile(file);
+  std::ifstream in(tool::ToolNativePath(file), std::ios::binary | std::ios::ate);
+  const std::streamoff size = in.tellg();
+  if (!in || size < 0) throw platform::Exception(std::string("cannot read the file: ") + std::strerror(errno), file);
+  if (size > ruvodadi::kMaxBmpFileBytes)
+    throw platform::Exception("the file has " + std::to_string(size) + " bytes, more than a picture within the limits needs",
+                              file);
+  std::string bytes(static_cast<size_t>(size), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), size)) throw platform::Exception(std::string("cannot read the file: ") + std::strerror(errno), file);
+  return bytes;
+}
+
+// Qt's TGA reader takes only files that end with the TGA 2.0 footer. A file without one is a
+// TGA 1.0 file, the same but for the footer: given an empty footer (no extension or developer
+// area), it reads as what it is.
+void AddTgaFooterIfMissing(QByteArray& bytes) {
+  static const QByteArray kSignature("TRUEVISION-XFILE.\0", 18);
+  if (bytes.endsWith(kSignature)) return;
+  bytes.append(QByteArray(8, '\0'));
+  bytes.append(kSignature);
+}
+
+// What Qt's image plugins print while reading, kept to explain a failure instead of going to
+// standard error.
+QString g_qt_messages;
+
+void KeepQtMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+  if (!g_qt_messages.contains(message)) g_qt_messages += (g_qt_messages.isEmpty() ? "" : "; ") + message;
+}
+
+// Collects Qt's messages for as long as it lives.
+class QtMessageCapture {
+ public:
+  QtMessageCapture() : previous_(qInstallMessageHandler(KeepQtMessage)) { g_qt_messages.clear(); }
+  ~QtMessageCapture() { qInstallMessageHandler(previous_); }
+  QtMessageCapture(const QtMessageCapture&) = delete;
+  QtMessageCapture& operator=(const QtMessageCapture&) = delete;
+  std::string Text() const { return g_qt_messages.isEmpty() ? "" : " (" + g_qt_messages.toStdString() + ")"; }
+
+ private:
+  QtMessageHandler previous_;
+};
+
+}  // namespace
+
+RgbPicture DecodePicture(std::string_view bytes, std::string_view extension, const std::string& file,
+                         bool* had_transparency) {
+  QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  if (extension == "tga") AddTgaFooterIfMissing(data);
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+
+  const QtMessageCapture messages;
+  QImageReader::setAllocationLimit(kQtAllocationLimitMiB);
+  QImageReader reader(&buffer, QByteArray(extension.data(), static_cast<qsizetype>(extension.size())));
+  reader.setAutoTransform(true);  // a photo stands as viewers show it
+  const QSize declared = reader.size();
+  if (declared.isValid() && !WithinLimits(declared))
+    throw platform::Exception(SizeLimitError(declared.width(), declared.height()), file);
+  QImage image = reader.read();
+  if (image.isNull())
+    throw platform::Exception("cannot read the picture: " + reader.errorString().toStdString() + messages.Text(), file);
+  if (!WithinLimits(image.size())) throw platform::Exception(SizeLimitError(image.width(), image.height()), file);
+
+  // Non-premultiplied ARGB keeps each pixel's colour as painted, whatever its alpha.
+  image = image.convertToFormat(QImage::Format_ARGB32);
+  if (image.isNull()) throw platform::Exception("cannot read the picture: not enough memory", file);
+  RgbPicture picture{image.width(), image.height(), {}};
+  picture.pixels.reserve(static_cast<size_t>(picture.width) * picture.height * 3);
+  bool transparent = false;
+  for (int y = picture.height - 1; y >= 0; --y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < picture.width; ++x) {
+      picture.pixels.push_back(static_cast<uint8_t>(qRed(row[x])));
+      picture.pixels.push_back(static_cast<uint8_t>(qGreen(row[x])));
+      picture.pixels.push_back(static_cast<uint8_t>(qBlue(row[x])));
+      transparent = transparent || qAlpha(row[x]) != 255;
+    }
+  }
+  if (had_transparency) *had_transparency = transparent;
+  return picture;
+}
+
+namespace {
+
+QByteArray EncodeThroughQt(const std::string& file, const RgbPicture& picture) {
+  QImage image(picture.width, picture.height, QImage::Format_RGB888);
+  if (image.isNull()) throw platform::Exception("cannot write: out of memory", file);
+  const size_t row_bytes = static_cast<size_t>(picture.width) * 3;
+  for (int y = 0; y < picture.height; ++y)
+    std::memcpy(image.scanLine(y), picture.pixels.data() + (picture.height - 1 - y) * row_bytes, row_bytes);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, QByteArray::fromStdString(Extension(file)));
+  if (!writer.write(image)) throw platform::Exception("cannot write: " + writer.errorString().toStdString(), file);
+  return bytes;
+}
+
+void WriteBytes(const std::string& file, const char* data, size_t size) {
+  std::ofstream out(tool::ToolNativePath(file), std::ios::binary | std::ios::trunc);
+  if (out) out.write(data, static_cast<std::streamsize>(size));
+  if (out) out.close();
+  if (!out) throw platform::Exception(std::string("cannot write: ") + std::strerror(errno), file);
+}
+
+}  // namespace
+
+bool IsBmpFile(std::string_view file) { return Extension(file) == "bmp"; }
+
+bool CanReadPicture(std::string_view file) { return IsBmpFile(file) || QtHandles(file, false); }
+
+bool CanWritePicture(std::string_view file) { return IsBmpFile(file) || QtHandles(file, true); }
+
+std::string PictureFormatsText(bool for_writing) {
+  std::string text;
+  for (const std::string& format : QtFormats(for_writing)) text += (text.empty() ? "" : ", ") + format;
+  return text;
+}
+
+RgbPicture ReadPicture(const std::string& file, bool* had_transparency) {
+  if (had_transparency) *had_transparency = false;
+  if (IsBmpFile(file)) return ReadBmp(file);
+  return DecodePicture(ReadFileBytes(file), Extension(file), file, had_transparency);
+}
+
+void WritePicture(const std::string& file, const RgbPicture& picture) {
+  if (IsBmpFile(file)) {
+    const std::vector<uint8_t> bytes = ruvodadi::EncodeBmp24(picture.width, picture.height, picture.pixels);
+    if (bytes.empty()) throw platform::Exception("cannot write: the picture does not fit a BMP file", file);
+    WriteBytes(file, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  } else {
+    const QByteArray bytes = EncodeThroughQt(file, picture);
+    WriteBytes(file, bytes.constData(), static_cast<size_t>(bytes.size()));
+  }
+}
+
+ConvertedPicture ConvertPictureFile(const std::string& in, const std::string& out) {
+  bool had_transparency = false;
+  const RgbPicture picture = ReadPicture(in, &had_transparency);
+  WritePicture(out, picture);
+  ConvertedPicture result{picture.width, picture.height, {}};
+  if (had_transparency)
+    result.warnings.push_back(in + ": warning: transparent pixels come out opaque; the programs draw pictures without transparency");
+  if (IsBmpFile(out))
+    for (const std::string& warning : tool::TextureSideWarnings(picture.width, picture.height))
+      result.warnings.push_back(out + ": warning: " + warning);
+  return result;
+}
+
+}  // namespace vivovoz::pictures
