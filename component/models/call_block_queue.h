@@ -38,8 +38,9 @@ class CallBlockQueue {
   // is not left waiting whenever a busy machine holds the writer back for a while.
   static constexpr std::size_t kBlocks = 64;
 
-  // The calls are left uninitialised: a block's pages are touched only once it is used.
-  CallBlockQueue() : blocks_(std::make_unique_for_overwrite<CallBlock[]>(kBlocks)) {}
+  // The calls are left uninitialised (default-initialised, as make_unique_for_overwrite does,
+  // which the browser build's library lacks): a block's pages are touched only once it is used.
+  CallBlockQueue() : blocks_(new CallBlock[kBlocks]) {}
 
   // Writer side (one thread).
 
