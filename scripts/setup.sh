@@ -14,11 +14,8 @@ packages=(
   mawk groff-base
   xvfb xauth xdotool xclip imagemagick x11-utils openbox
   dpkg-dev file desktop-file-utils
-<<<<<<< HEAD
   emscripten chromium nodejs npm
-=======
   qt6-image-formats-plugins shared-mime-info libglib2.0-bin xdg-utils
->>>>>>> main
 )
 missing=()
 for p in "${packages[@]}"; do

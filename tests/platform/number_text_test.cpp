@@ -41,7 +41,6 @@ TEST(FloatToStr, UsesTheLocaleDecimalSeparator) {
   EXPECT_EQ(FloatToStr(19.25L), "19.25");
 }
 
-<<<<<<< HEAD
 TEST(StrToFloat, ReadsNumbersAndRejectsTheRestAndWhatDoubleCannotHold) {
   const std::pair<const char*, long double> numbers[] = {
       {"1.5", 1.5L}, {" -2 ", -2}, {"+3e2", 300}, {"4E-1", 0.4L}, {"0e400", 0}, {"1e-310", 1e-310L}};
@@ -52,7 +51,10 @@ TEST(StrToFloat, ReadsNumbersAndRejectsTheRestAndWhatDoubleCannotHold) {
       ADD_FAILURE() << "no error for '" << text << "'";
     } catch (const Exception& error) {
       EXPECT_EQ(error.Message(), "'" + std::string(text) + "' is not a valid floating point value");
-=======
+    }
+  }
+}
+
 TEST(ToSingle, RoundsInRangeAndRaisesOverflowBeyond) {
   // The largest Single is 3.40282346638529e38; halfway to the next step, 2^128 - 2^103 =
   // 3.40282356779733661637539e38, already rounds up to infinity.
@@ -67,7 +69,6 @@ TEST(ToSingle, RoundsInRangeAndRaisesOverflowBeyond) {
       ADD_FAILURE() << "no overflow for " << static_cast<double>(beyond);
     } catch (const Exception& error) {
       EXPECT_EQ(error.Message(), "Floating point overflow");
->>>>>>> main
     }
   }
 }
