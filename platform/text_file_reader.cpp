@@ -1,16 +1,15 @@
 #include "platform/text_file_reader.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <utility>
 
 #include "platform/drive_mapping.h"
 #include "platform/exception.h"
+#include "platform/regular_file.h"
 
 namespace platform {
 
@@ -18,6 +17,9 @@ namespace {
 
 constexpr std::size_t kBlockSize = std::size_t{1} << 20;
 constexpr unsigned char kEndOfFileMark = 26;
+// A refill keeps at most a cut line, its next byte and a CR's line feed.
+static_assert(TextFileReader::kLongestLine + 2 <= kBlockSize / 2);
+static_assert(TextFileReader::kLongestToken < TextFileReader::kLongestLine);
 
 std::string IoErrorText(int error_number) { return "I/O error " + std::to_string(error_number); }
 
@@ -59,20 +61,19 @@ TextFileReader TextFileReader::Open(const std::string& program_name) {
 }
 
 TextFileReader TextFileReader::OpenNative(const std::string& native_path, const std::string& name) {
-  const int fd = ::open(native_path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw Exception(OpenErrorText(errno, native_path), name);
-  struct stat st;
-  if (::fstat(fd, &st) != 0) {
-    const int error_number = errno;
-    ::close(fd);
-    throw Exception(IoErrorText(error_number), name);
+  RegularFile file = RegularFile::Open(native_path);
+  switch (file.Failed()) {
+    case RegularFile::Failure::kNone:
+      break;
+    case RegularFile::Failure::kOpen:
+      throw Exception(OpenErrorText(file.ErrorNumber(), native_path), name);
+    case RegularFile::Failure::kFolder:
+      throw Exception("File access denied", name);
+    case RegularFile::Failure::kNotRegular:
+      throw Exception("not a regular file", name);
   }
-  if (S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    throw Exception("File access denied", name);
-  }
-  const std::size_t size = S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : SIZE_MAX;
-  return TextFileReader(fd, name, size);
+  const std::size_t size = static_cast<std::size_t>(file.Size());
+  return TextFileReader(file.Release(), name, size);
 }
 
 TextFileReader TextFileReader::FromMemory(std::string_view bytes, std::string name) {
@@ -83,7 +84,6 @@ TextFileReader::TextFileReader(int fd, std::string name, std::size_t file_size)
     : name_(std::move(name)),
       fd_(fd),
       buffer_(new char[kBlockSize]),
-      capacity_(kBlockSize),
       cur_(buffer_.get()),
       end_(buffer_.get()),
       file_size_(file_size) {}
@@ -103,7 +103,7 @@ TextFileReader& TextFileReader::operator=(TextFileReader&& other) noexcept {
   name_ = std::move(other.name_);
   fd_ = std::exchange(other.fd_, -1);
   buffer_ = std::move(other.buffer_);
-  capacity_ = other.capacity_;
+  cut_ = std::move(other.cut_);
   cur_ = std::exchange(other.cur_, nullptr);
   end_ = std::exchange(other.end_, nullptr);
   file_size_ = other.file_size_;
@@ -122,22 +122,14 @@ void TextFileReader::Close() {
 bool TextFileReader::Refill() {
   if (fd_ < 0) return false;
   const std::size_t kept = static_cast<std::size_t>(end_ - cur_);
-  // Keep at least half a buffer free, so a long line costs amortised linear time.
-  if (kept > capacity_ / 2) {
-    std::unique_ptr<char[]> larger(new char[capacity_ * 2]);
-    std::memcpy(larger.get(), cur_, kept);
-    buffer_ = std::move(larger);
-    capacity_ *= 2;
-  } else if (kept > 0) {
-    std::memmove(buffer_.get(), cur_, kept);
-  }
+  if (kept > 0) std::memmove(buffer_.get(), cur_, kept);
   char* write_at = buffer_.get() + kept;
   cur_ = buffer_.get();
   end_ = write_at;
 
   ssize_t got;
   do {
-    got = ::read(fd_, write_at, capacity_ - kept);
+    got = ::read(fd_, write_at, kBlockSize - kept);
   } while (got < 0 && errno == EINTR);
   if (got < 0) throw Exception(IoErrorText(errno), name_, line_);
   if (got == 0) {
@@ -177,26 +169,44 @@ std::string_view TextFileReader::ReadToken() {
   if (!SkipBlanks()) return {};
   std::size_t n = 0;
   for (;;) {
-    while (cur_ + n < end_ && static_cast<unsigned char>(cur_[n]) > ' ') ++n;
-    if (cur_ + n < end_ || !Refill()) break;
+    while (n <= kLongestToken && cur_ + n < end_ && static_cast<unsigned char>(cur_[n]) > ' ') ++n;
+    if (n > kLongestToken || cur_ + n < end_ || !Refill()) break;
   }
-  const std::string_view token(cur_, n);
+  if (n <= kLongestToken) {
+    const std::string_view token(cur_, n);
+    cur_ += n;
+    return token;
+  }
+  // Too long for any caller: keep a cut copy (the skipping below refills the buffer).
+  cut_.assign(cur_, n);
   cur_ += n;
-  return token;
+  for (;;) {
+    while (cur_ < end_ && static_cast<unsigned char>(*cur_) > ' ') ++cur_;
+    if (cur_ < end_ || !Refill()) break;
+  }
+  return cut_;
 }
 
 std::string_view TextFileReader::ReadLine() {
   std::size_t n = 0;
   for (;;) {
-    while (cur_ + n < end_) {
+    while (n <= kLongestLine && cur_ + n < end_) {
       const char c = cur_[n];
       if (c == '\r' || c == '\n' || static_cast<unsigned char>(c) == kEndOfFileMark) break;
       ++n;
     }
+    if (n > kLongestLine) break;
     // A CR at the end of the buffer needs the next byte to know whether an LF belongs to it;
     // refilling here keeps the line's bytes in place for the view returned below.
     const bool need_more = cur_ + n == end_ || (cur_[n] == '\r' && cur_ + n + 1 == end_);
     if (!need_more || !Refill()) break;
+  }
+  if (n > kLongestLine) {
+    // Keep a cut copy (skipping the rest refills the buffer).
+    cut_.assign(cur_, kLongestLine);
+    cur_ += n;
+    SkipLine();
+    return cut_;
   }
   const std::string_view line(cur_, n);
   const char* p = cur_ + n;
@@ -221,8 +231,16 @@ void TextFileReader::SkipLine() {
   }
 }
 
+std::string TextFileReader::ReadRest() {
+  std::string rest;
+  do {
+    rest.append(cur_, end_);
+    cur_ = end_;
+  } while (Refill());
+  return rest;
+}
+
 std::size_t TextFileReader::RemainingBytesBound() const {
-  if (file_size_ == SIZE_MAX) return SIZE_MAX;
   const std::size_t consumed = bytes_loaded_ - static_cast<std::size_t>(end_ - cur_);
   return consumed < file_size_ ? file_size_ - consumed : 0;
 }

@@ -7,9 +7,10 @@
 //   - a number token is sought across line ends: every byte at or below the space code before
 //     it is skipped, and the token is the run of bytes above the space code that follows;
 //   - at the end of the file a sought token is empty (the caller reads it as 0).
-// The file is read in large blocks through a cursor; tokens and lines are handed out as views
-// into the block buffer. It only reads: number conversion is the caller's business.
-
+// The file is read in blocks of fixed size through a cursor; tokens and lines are handed out as
+// views into the block buffer. Memory stays fixed whatever the file holds: a token or a line
+// longer than the longest one a caller can use comes back cut (see kLongestToken and
+// kLongestLine). It only reads: number conversion is the caller's business.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -19,11 +20,17 @@ namespace platform {
 
 class TextFileReader {
  public:
+  /// Tokens longer than this are cut (see ReadToken).
+  static constexpr std::size_t kLongestToken = 4096;
+  /// Lines longer than this are cut (see ReadLine).
+  static constexpr std::size_t kLongestLine = std::size_t{1} << 16;
+
   /// Opens the program's file name `program_name` (mapped through NativePath) for reading.
   /// Throws platform::Exception with File() = program_name and Line() = 0 when it cannot be
   /// opened: "File not found" (no such file in an existing folder), "Invalid filename" (a folder
-  /// of the path does not exist), "File access denied" (refused, or a folder), "Too many open
-  /// files", or "I/O error %d" with errno for anything else.
+  /// of the path does not exist), "File access denied" (refused, or a folder), "not a regular
+  /// file" (a FIFO, device or socket: refused at once, never waited on), "Too many open files",
+  /// or "I/O error %d" with errno for anything else.
   static TextFileReader Open(const std::string& program_name);
 
   /// As Open, for a path that is already native (used unchanged); `name` is the file name the
@@ -52,18 +59,26 @@ class TextFileReader {
 
   /// Skips bytes at or below the space code (line ends included), then returns the run of bytes
   /// above the space code. Empty at the end of the file. The view stays valid until the next
-  /// call on this reader.
+  /// call on this reader. A token longer than kLongestToken comes back as its first
+  /// kLongestToken + 1 bytes (the rest of it is skipped): longer than any token a caller takes,
+  /// so the caller sees it is too long.
   std::string_view ReadToken();
 
   /// Returns the rest of the current line without its line end and moves past the line end.
-  /// Empty at the end of the file; stops before a byte 26. Valid until the next call.
+  /// Empty at the end of the file; stops before a byte 26. Valid until the next call. Of a line
+  /// longer than kLongestLine only the first kLongestLine bytes come back; the rest of it is
+  /// skipped.
   std::string_view ReadLine();
 
   /// Skips the rest of the current line and its line end.
   void SkipLine();
 
-  /// At most this many bytes are left to read (exact for regular files and memory, the largest
-  /// size_t when the size is unknown). Lets callers bound what they allocate from a count.
+  /// Returns every byte from the cursor to the end of the data as stored (line ends and byte
+  /// 26 included), for callers that read the whole file in another syntax.
+  std::string ReadRest();
+
+  /// The bytes left to read, counted from the file's size when it was opened (exact for
+  /// memory). Lets callers bound what they allocate from a count.
   std::size_t RemainingBytesBound() const;
 
   // Read failures after opening throw platform::Exception("I/O error %d", Name(), Line()).
@@ -73,7 +88,8 @@ class TextFileReader {
   TextFileReader(std::string_view bytes, std::string name);
 
   // Moves the unread bytes [cur_, end_) to the front of the buffer and reads more after them.
-  // False when no byte was added (end of data). Views handed out before are invalidated.
+  // False when no byte was added (end of data). Views handed out before are invalidated. At
+  // most a cut line (and a CR) is kept, so the buffer never has to grow.
   bool Refill();
   // At a CR or LF: passes the line end (CR, CR LF or LF) and counts the line.
   void ConsumeLineEnd();
@@ -83,11 +99,11 @@ class TextFileReader {
 
   std::string name_;
   int fd_ = -1;                      // -1 for memory content and after the end of the file
-  std::unique_ptr<char[]> buffer_;   // file mode only
-  std::size_t capacity_ = 0;
+  std::unique_ptr<char[]> buffer_;   // file mode only, kBlockSize bytes
+  std::string cut_;                  // the kept part of the last cut token or line
   const char* cur_ = nullptr;
   const char* end_ = nullptr;
-  std::size_t file_size_ = 0;        // SIZE_MAX when unknown
+  std::size_t file_size_ = 0;        // at opening
   std::size_t bytes_loaded_ = 0;     // bytes read into the buffer so far
   int line_ = 1;
 };

@@ -152,7 +152,7 @@ void ReadCoreHeader(Cursor& in, Header& h) {
 }
 
 bool ReadInfoHeader(Cursor& in, Header& h, std::string& error) {
-  int32_t width, height;
+  int32_t width = 0, height = 0;
   uint16_t planes;
   uint32_t ignored;
   in.I32(width);
@@ -281,19 +281,48 @@ void PutPixel(DecodedBmp& out, int64_t row, int64_t column, const std::array<uin
   out.pixels[at + 2] = rgb[2];
 }
 
-// Uncompressed rows; `row_bytes` of each stored row start `stride` bytes apart.
-bool DecodeRows(std::span<const uint8_t> file, const Header& h, DecodedBmp& out, std::string& error) {
-  const uint64_t row_bytes = (static_cast<uint64_t>(h.width) * h.bits + 7) / 8;
-  const uint64_t stride = (row_bytes + 3) / 4 * 4;
-  // The last row may lack its padding: some writers leave it off.
-  const uint64_t needed = stride * static_cast<uint64_t>(h.height - 1) + row_bytes;
-  const uint64_t available = file.size() - h.pixel_offset;
+uint64_t RowBytes(const Header& h) { return (static_cast<uint64_t>(h.width) * h.bits + 7) / 8; }
+uint64_t RowStride(const Header& h) { return (RowBytes(h) + 3) / 4 * 4; }
+
+// Bytes of uncompressed pixel data from the pixel offset. The last row may lack its padding:
+// some writers leave it off.
+uint64_t RowsBytesNeeded(const Header& h) { return RowStride(h) * static_cast<uint64_t>(h.height - 1) + RowBytes(h); }
+
+bool CheckRowsFit(const Header& h, uint64_t file_size, std::string& error) {
+  const uint64_t needed = RowsBytesNeeded(h);
+  const uint64_t available = file_size - h.pixel_offset;
   if (needed > available) {
     error = "pixel data needs " + Num(needed) + " bytes from offset " + Num(uint64_t{h.pixel_offset}) +
             ", the file has " + Num(available) + " there";
     return false;
   }
+  return true;
+}
 
+// The longest RLE stream a picture can take: every pixel a run of one, an end of line for
+// every row, and the end-of-bitmap mark.
+uint64_t LongestRleStream(const Header& h) {
+  return 2 * static_cast<uint64_t>(h.width * h.height) + 2 * static_cast<uint64_t>(h.height) + 2;
+}
+
+// True when `stream_bytes` of RLE data are enough to describe the picture (see kRleFreePixels).
+bool CheckRleDescribes(const Header& h, uint64_t stream_bytes, std::string& error) {
+  const int64_t pixels = h.width * h.height;
+  if (pixels <= kRleFreePixels) return true;
+  const uint64_t needed = static_cast<uint64_t>((pixels + kRlePixelsPerByte - 1) / kRlePixelsPerByte);
+  if (stream_bytes >= needed) return true;
+  error = std::string(h.compression == kBiRle8 ? "RLE8" : "RLE4") + " data of " + Num(stream_bytes) +
+          " bytes from offset " + Num(uint64_t{h.pixel_offset}) + " cannot describe " + Num(h.width) + " x " +
+          Num(h.height) + " pixels: a picture of more than " + Num(kRleFreePixels) +
+          " pixels needs a byte of data for every " + Num(kRlePixelsPerByte) + " pixels, " + Num(needed) +
+          " bytes here";
+  return false;
+}
+
+// Uncompressed rows, which CheckRowsFit has found in the file; each stored row starts `stride`
+// bytes after the one before.
+bool DecodeRows(std::span<const uint8_t> file, const Header& h, DecodedBmp& out, std::string& error) {
+  const uint64_t stride = RowStride(h);
   Palette palette;
   std::array<Channel, 3> channels;
   if (h.bits <= 8 && !ReadPalette(file, h, palette, error)) return false;
@@ -327,20 +356,17 @@ bool DecodeRows(std::span<const uint8_t> file, const Header& h, DecodedBmp& out,
   return true;
 }
 
-// RLE8 and RLE4 streams. Pixels the stream skips (end of line, delta) keep colour-table entry 0;
-// runs past the right edge and rows past the top are dropped. The stream must end with its
-// end-of-bitmap mark.
-bool DecodeRle(std::span<const uint8_t> file, const Header& h, DecodedBmp& out, std::string& error) {
-  Palette palette;
-  if (!ReadPalette(file, h, palette, error)) return false;
-  out.pixels.resize(static_cast<size_t>(h.width * h.height * 3));
-  for (int64_t i = 0; i < h.width * h.height; ++i) PutPixel(out, i / h.width, i % h.width, palette[0]);
-
+// Follows an RLE8 or RLE4 stream from the pixel offset to its end-of-bitmap mark and calls
+// put(row, column, index) for each pixel it paints inside the picture. Pixels the stream skips
+// (end of line, delta) are not visited; runs past the right edge and rows past the top are
+// dropped. `end` receives the offset right after the mark, which the stream must end with.
+template <class Put>
+bool WalkRle(std::span<const uint8_t> file, const Header& h, Put put, size_t& end, std::string& error) {
   const bool four_bit = h.compression == kBiRle4;
   Cursor in(file, h.pixel_offset);
   int64_t x = 0, y = 0;
-  auto put = [&](uint8_t index) {
-    if (x < h.width && y < h.height) PutPixel(out, y, x, palette[index]);
+  auto paint = [&](uint8_t index) {
+    if (x < h.width && y < h.height) put(y, x, index);
     ++x;
   };
   auto fail = [&](const char* what) {
@@ -353,7 +379,7 @@ bool DecodeRle(std::span<const uint8_t> file, const Header& h, DecodedBmp& out, 
     if (!in.U8(count) || !in.U8(value)) return fail("the end of the file comes before the end-of-bitmap mark");
     if (count > 0) {  // a run of one index (two alternating indices in RLE4)
       x = std::min(x, h.width);
-      for (int i = 0; i < count; ++i) put(four_bit ? (i % 2 ? value & 15 : value >> 4) : value);
+      for (int i = 0; i < count; ++i) paint(four_bit ? (i % 2 ? value & 15 : value >> 4) : value);
       continue;
     }
     switch (value) {
@@ -362,6 +388,7 @@ bool DecodeRle(std::span<const uint8_t> file, const Header& h, DecodedBmp& out, 
         y = std::min(y + 1, h.height);
         break;
       case 1:  // end of bitmap
+        end = in.Position();
         return true;
       case 2: {  // move right and up
         uint8_t dx, dy;
@@ -377,43 +404,83 @@ bool DecodeRle(std::span<const uint8_t> file, const Header& h, DecodedBmp& out, 
         x = std::min(x, h.width);
         for (int i = 0; i < value; ++i) {
           const uint8_t byte = file[start + (four_bit ? i / 2 : i)];
-          put(four_bit ? (i % 2 ? byte & 15 : byte >> 4) : byte);
+          paint(four_bit ? (i % 2 ? byte & 15 : byte >> 4) : byte);
         }
       }
     }
   }
 }
 
-}  // namespace
+// RLE8 and RLE4 pictures. Pixels the stream skips keep colour-table entry 0. The stream is
+// followed once without output first: the pixels are allocated only for a complete stream that
+// can describe them.
+bool DecodeRle(std::span<const uint8_t> file, const Header& h, DecodedBmp& out, std::string& error) {
+  Palette palette;
+  if (!ReadPalette(file, h, palette, error)) return false;
+  size_t end = 0;
+  if (!WalkRle(file, h, [](int64_t, int64_t, uint8_t) {}, end, error)) return false;
+  if (!CheckRleDescribes(h, end - h.pixel_offset, error)) return false;
 
-DecodedBmp DecodeBmp(std::span<const uint8_t> file) {
-  DecodedBmp result;
-  Header h;
-  Cursor in(file, 0);
-  std::string& error = result.error;
-  if (!ReadFileAndHeaderSize(in, h, error)) return result;
+  out.pixels.resize(static_cast<size_t>(h.width * h.height * 3));
+  for (size_t at = 0; at < out.pixels.size(); at += 3) std::copy_n(palette[0].data(), 3, out.pixels.data() + at);
+  return WalkRle(
+      file, h, [&](int64_t row, int64_t column, uint8_t index) { PutPixel(out, row, column, palette[index]); }, end,
+      error);
+}
+
+// Reads the headers from `head`, the start of a file of `file_size` bytes, and checks them and
+// where they put the pixel data.
+bool ReadHeaders(std::span<const uint8_t> head, uint64_t file_size, Header& h, std::string& error) {
+  Cursor in(head, 0);
+  if (!ReadFileAndHeaderSize(in, h, error)) return false;
   if (h.header_size == kCoreHeaderSize) {
     ReadCoreHeader(in, h);
   } else if (!ReadInfoHeader(in, h, error)) {
-    return result;
+    return false;
   }
-  if (!CheckFormat(h, error) || !CheckSize(h, error)) return result;
+  if (!CheckFormat(h, error) || !CheckSize(h, error)) return false;
 
   // The colour table follows the headers (and the masks of a 40-byte header).
   h.palette_start = kFileHeaderSize + h.header_size;
   if (h.header_size == kInfoHeaderSize && h.compression == kBiBitfields) h.palette_start += 12;
   if (h.header_size == kInfoHeaderSize && h.compression == kBiAlphaBitfields) h.palette_start += 16;
-  if (h.pixel_offset < h.palette_start || h.pixel_offset > file.size()) {
+  if (h.pixel_offset < h.palette_start || h.pixel_offset > file_size) {
     error = "pixel data offset " + Num(uint64_t{h.pixel_offset}) + " lies " +
-            (h.pixel_offset > file.size() ? "past the end of the " + Num(uint64_t{file.size()}) + "-byte file"
-                                          : "inside the headers, which end at " + Num(uint64_t{h.palette_start}));
-    return result;
+            (h.pixel_offset > file_size ? "past the end of the " + Num(file_size) + "-byte file"
+                                        : "inside the headers, which end at " + Num(uint64_t{h.palette_start}));
+    return false;
   }
+  return true;
+}
+
+bool IsRle(const Header& h) { return h.compression == kBiRle8 || h.compression == kBiRle4; }
+
+}  // namespace
+
+BmpExtent MeasureBmp(std::span<const uint8_t> head, uint64_t file_size) {
+  BmpExtent extent;
+  Header h;
+  if (!ReadHeaders(head, file_size, h, extent.error)) return extent;
+  if (IsRle(h)) {
+    const uint64_t present = file_size - h.pixel_offset;
+    if (CheckRleDescribes(h, present, extent.error))
+      extent.bytes = h.pixel_offset + std::min(present, LongestRleStream(h));
+  } else if (CheckRowsFit(h, file_size, extent.error)) {
+    extent.bytes = h.pixel_offset + RowsBytesNeeded(h);
+  }
+  return extent;
+}
+
+DecodedBmp DecodeBmp(std::span<const uint8_t> file) {
+  DecodedBmp result;
+  Header h;
+  std::string& error = result.error;
+  if (!ReadHeaders(file, file.size(), h, error)) return result;
+  if (!IsRle(h) && !CheckRowsFit(h, file.size(), error)) return result;
 
   result.width = static_cast<int32_t>(h.width);
   result.height = static_cast<int32_t>(h.height);
-  const bool rle = h.compression == kBiRle8 || h.compression == kBiRle4;
-  if (!(rle ? DecodeRle(file, h, result, error) : DecodeRows(file, h, result, error))) {
+  if (!(IsRle(h) ? DecodeRle(file, h, result, error) : DecodeRows(file, h, result, error))) {
     result.width = result.height = 0;
     result.pixels = {};
   }

@@ -25,6 +25,20 @@ inline constexpr int32_t kMaxBmpSide = 32768;
 /// Largest number of pixels accepted (width x height): 64 Mi pixels, 192 MiB decoded.
 inline constexpr int64_t kMaxBmpPixels = int64_t{1} << 26;
 
+/// An RLE picture of more pixels than this must describe them with its data: at least one byte
+/// of its stream (up to and including the end-of-bitmap mark) for every kRlePixelsPerByte
+/// pixels, the densest a stream of runs can be (a two-byte run paints at most 255 pixels).
+/// Smaller pictures may leave any part to skips (end of line, delta, end of bitmap). So a few
+/// bytes cannot make the decoder fill a huge picture, while every picture an encoder writes
+/// out in full, and sparse pictures of up to 2048 x 2048, still decode.
+inline constexpr int64_t kRleFreePixels = int64_t{1} << 22;
+inline constexpr int64_t kRlePixelsPerByte = 128;
+
+/// Bytes at the start of a file that hold every header DecodeBmp reads before the colour table:
+/// the 14-byte file header and the largest bitmap header (the masks after a 40-byte header fit
+/// in the same space).
+inline constexpr size_t kBmpHeadBytes = 14 + 124;
+
 /// A decoded picture, or the reason it could not be decoded.
 struct DecodedBmp {
   int32_t width = 0;
@@ -38,10 +52,28 @@ struct DecodedBmp {
   bool ok() const { return error.empty(); }
 };
 
+/// What the headers of a BMP file say about the rest of it.
+struct BmpExtent {
+  /// Bytes from the start of the file that DecodeBmp can use: the headers, the colour table
+  /// and the pixel data. An RLE stream is taken to be at most 2 bytes a pixel, 2 a row and 2
+  /// for its end (every pixel a run of one), more than any encoder writes.
+  uint64_t bytes = 0;
+  /// Empty when the file may decode; otherwise DecodeBmp's reason for refusing it.
+  std::string error;
+};
+
+/// Reads the headers of a file of `file_size` bytes from `head`, its first
+/// min(file_size, kBmpHeadBytes) bytes, and says how much of the file decoding needs, or why it
+/// cannot decode: bad or unsupported headers, sizes above the limits, pixel data that cannot
+/// fit the file, or an RLE picture the file is too small to describe (see kRleFreePixels). So a
+/// file is refused before its body is read, and no more than its headers call for is read.
+BmpExtent MeasureBmp(std::span<const uint8_t> head, uint64_t file_size);
+
 /// Decodes the whole content of a BMP file held in memory. Never reads outside `file` and
 /// never throws for bad input (std::bad_alloc can still escape); any file it cannot decode
 /// completely (wrong signature, unsupported variant, truncated data, sizes above the limits
-/// above) gives a result with an error and no pixels.
+/// above, an RLE stream too short for its picture) gives a result with an error and no pixels.
+/// Pixels are allocated only once the data is known to describe them.
 DecodedBmp DecodeBmp(std::span<const uint8_t> file);
 
 }  // namespace ruvodadi

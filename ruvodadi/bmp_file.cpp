@@ -1,14 +1,12 @@
 #include "ruvodadi/bmp_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
 
 #include "platform/drive_mapping.h"
+#include "platform/regular_file.h"
 
 namespace ruvodadi {
 namespace {
@@ -19,42 +17,35 @@ DecodedBmp Failure(std::string reason) {
   return result;
 }
 
-// Closes the descriptor on every way out.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
+DecodedBmp ReadFailure() { return Failure(std::string("cannot read the file: ") + std::strerror(errno)); }
 
 }  // namespace
 
 DecodedBmp ReadBmpFile(const std::string& program_name) {
-  FileDescriptor file(::open(platform::NativePath(program_name).c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.get() < 0) return Failure(std::string("cannot open the file: ") + std::strerror(errno));
-  struct stat st;
-  if (::fstat(file.get(), &st) != 0) return Failure(std::string("cannot read the file: ") + std::strerror(errno));
-  if (!S_ISREG(st.st_mode)) return Failure("not a regular file");
-  if (st.st_size > kMaxBmpFileBytes)
-    return Failure("the file has " + std::to_string(st.st_size) + " bytes, more than a picture within the limits needs");
-
-  std::vector<uint8_t> bytes(static_cast<size_t>(st.st_size));
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::read(file.get(), bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return Failure(std::string("cannot read the file: ") + std::strerror(errno));
-    if (n == 0) break;  // the file shrank while being read: decode what is there
-    done += static_cast<size_t>(n);
+  using platform::RegularFile;
+  RegularFile file = RegularFile::Open(platform::NativePath(program_name));
+  switch (file.Failed()) {
+    case RegularFile::Failure::kNone: break;
+    case RegularFile::Failure::kOpen:
+      return Failure(std::string("cannot open the file: ") + std::strerror(file.ErrorNumber()));
+    case RegularFile::Failure::kFolder:
+    case RegularFile::Failure::kNotRegular: return Failure("not a regular file");
   }
-  bytes.resize(done);
+
+  std::vector<uint8_t> bytes(static_cast<size_t>(std::min<uint64_t>(file.Size(), kBmpHeadBytes)));
+  long long got = file.ReadFully(bytes.data(), bytes.size());
+  if (got < 0) return ReadFailure();
+  bytes.resize(static_cast<size_t>(got));  // a file that shrank since fstat: decode what is there
+  const BmpExtent extent = MeasureBmp(bytes, file.Size());
+  if (!extent.error.empty()) return Failure(extent.error);
+
+  const size_t head = bytes.size();
+  if (head == kBmpHeadBytes && extent.bytes > head) {
+    bytes.resize(static_cast<size_t>(extent.bytes));
+    got = file.ReadFully(bytes.data() + head, extent.bytes - head);
+    if (got < 0) return ReadFailure();
+    bytes.resize(head + static_cast<size_t>(got));
+  }
   return DecodeBmp(bytes);
 }
 

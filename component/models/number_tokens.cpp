@@ -5,9 +5,14 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/text_file_reader.h"
+
 namespace vivovoz::models {
 
 namespace {
+
+// A token the text reader cut is longer than any number, so it is never taken for one.
+static_assert(kLongestNumber <= platform::TextFileReader::kLongestToken);
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -20,6 +25,7 @@ std::string_view WithoutPlus(std::string_view token) {
 }  // namespace
 
 NumberStatus ParseInteger(std::string_view token, int32_t& value) {
+  if (token.size() > kLongestNumber) return NumberStatus::kInvalid;
   const std::string_view text = WithoutPlus(token);
   if (text.empty() || (text.size() != token.size() && text.front() == '-')) return NumberStatus::kInvalid;
   int32_t parsed = 0;
@@ -30,6 +36,7 @@ NumberStatus ParseInteger(std::string_view token, int32_t& value) {
 }
 
 NumberStatus ParseReal(std::string_view token, float& value) {
+  if (token.size() > kLongestNumber) return NumberStatus::kInvalid;
   const std::string_view text = WithoutPlus(token);
   if (text.size() != token.size() && !text.empty() && text.front() == '-') return NumberStatus::kInvalid;
   // The mantissa must start with a digit or a '.', which rules out "inf" and "nan".

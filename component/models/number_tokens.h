@@ -2,12 +2,18 @@
 // Number tokens of the model files, read as the run-time library reads them and independent of
 // the process locale: an integer is decimal with an optional sign; a real has an optional sign,
 // digits with an optional '.' and fraction, and an optional exponent ("1", "-2.5", ".5", "3e-2").
-// The whole token must be the number.
+// The whole token must be the number, and no number is longer than kLongestNumber characters.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 namespace vivovoz::models {
+
+/// Longer tokens are never numbers: far more than any number text needs (an integer fits in 11
+/// characters, a float written with every significant digit in a few dozen), and short enough
+/// that the text reader keeps whole every token that can be one.
+inline constexpr std::size_t kLongestNumber = 4096;
 
 enum class NumberStatus {
   kOk,
@@ -16,12 +22,14 @@ enum class NumberStatus {
 };
 
 /// Parses `token` as a signed 32-bit decimal integer into `value`. kInvalid for an empty token,
-/// any other character, or a value outside the 32-bit range; `value` is then unchanged.
+/// any other character, a value outside the 32-bit range or a token longer than kLongestNumber;
+/// `value` is then unchanged.
 NumberStatus ParseInteger(std::string_view token, int32_t& value);
 
 /// Parses `token` as a real into the nearest float `value`. Too small magnitudes become 0;
 /// kOverflow when the nearest float is infinite; kInvalid for anything not a real ("inf",
-/// "nan", "1e", "0x1", "" included). `value` is unchanged unless kOk.
+/// "nan", "1e", "0x1", "" included) or longer than kLongestNumber. `value` is unchanged unless
+/// kOk.
 NumberStatus ParseReal(std::string_view token, float& value);
 
 /// The run-time library's text for a failed number: "Invalid numeric input" or

@@ -2,8 +2,13 @@
 // the end of the file, and every error with its exact message and line.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <fstream>
 
 #include "tests/models/model_test_support.h"
+#include "tests/support/temp_dir.h"
 
 namespace vivovoz::models {
 namespace {
@@ -204,6 +209,71 @@ TEST(GeoParserTest, EveryBadInputStopsWithItsMessageAndLine) {
 TEST(GeoParserTest, ListNumberIsPassedThrough) {
   const GeoRun run = RunGeo(FileText(Square({})), false, 23);
   EXPECT_EQ(run.calls, (Lines{"glNewList 23 GL_COMPILE", "glEndList"}));
+}
+
+// ---- Memory over huge tokens and lines ----
+
+long PeakResidentKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// Writes `head`, `repeat` copies of `piece` (in large chunks, so that writing costs little
+// memory) and `tail` to a new file.
+std::string WriteLongFile(const vivovoz::testing::TempDir& dir, const std::string& name, const std::string& head,
+                          const std::string& piece, std::size_t repeat, const std::string& tail) {
+  const std::string path = dir / name;
+  std::ofstream out(path, std::ios::binary);
+  out << head;
+  std::string chunk;
+  for (std::size_t i = 0; i < 1024 * 1024 / piece.size(); ++i) chunk += piece;
+  const std::size_t per_chunk = chunk.size() / piece.size();
+  for (std::size_t done = 0; done < repeat; done += per_chunk) {
+    const std::size_t now = std::min(per_chunk, repeat - done);
+    out.write(chunk.data(), static_cast<std::streamsize>(now * piece.size()));
+  }
+  out << tail;
+  return path;
+}
+
+GeoRun RunGeoFile(const std::string& path) {
+  auto reader = platform::TextFileReader::OpenNative(path, "big.geo");
+  RecordingSink sink;
+  GeoRun run;
+  try {
+    run.summary = ParseGeo(reader, 1, false, sink);
+  } catch (const platform::Exception& e) {
+    run.error = e;
+  }
+  run.calls = CallTexts(sink.Calls());
+  return run;
+}
+
+// A 200 MB number token is an error on its line and a face line of 30 million indices draws its
+// face from the first four; neither raises the peak memory by more than a fraction of its size
+// (the reader keeps a fixed block).
+TEST(GeoFileMemoryTest, HugeTokensAndFaceLinesAreReadInFixedMemory) {
+  vivovoz::testing::TempDir dir;
+  constexpr long kBoundKiB = 48 * 1024;
+
+  const std::string token_file =
+      WriteLongFile(dir, "token.geo", "Token\r\n1\r\n1 ", "5", 200'000'000, " 0\r\n");
+  long before = PeakResidentKiB();
+  const GeoRun token = RunGeoFile(token_file);
+  EXPECT_LT(PeakResidentKiB() - before, kBoundKiB) << "peak before: " << before << " KiB";
+  ASSERT_TRUE(token.error);
+  EXPECT_EQ(token.error->Message(), "Invalid numeric input");
+  EXPECT_EQ(token.error->Line(), 3);
+  EXPECT_TRUE(token.calls.empty());
+
+  const std::string face_file = WriteLongFile(dir, "faces.geo", FileText(Square({})) + "4 0 1 2 3 ", "3 ",
+                                              30'000'000, "\r\n3 0 1 2 \r\n");
+  before = PeakResidentKiB();
+  const GeoRun faces = RunGeoFile(face_file);
+  EXPECT_LT(PeakResidentKiB() - before, kBoundKiB) << "peak before: " << before << " KiB";
+  ExpectCalls(faces, RunGeo(FileText(Square({"4 0 1 2 3 ", "3 0 1 2 "}))).calls, "30 million indices");
+  EXPECT_EQ(faces.summary.face_lines, 2);
 }
 
 }  // namespace

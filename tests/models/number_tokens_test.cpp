@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace vivovoz::models {
 namespace {
@@ -51,6 +52,20 @@ TEST(NumberTokensTest, RealsTakeSignFractionAndExponent) {
     EXPECT_EQ(value, 99) << text;
   }
   EXPECT_STREQ(NumberErrorText(NumberStatus::kInvalid), "Invalid numeric input");
+}
+
+// Leading zeros can make a number of any length; past kLongestNumber characters none counts.
+TEST(NumberTokensTest, NoTokenLongerThanTheLongestNumberIsOne) {
+  const std::string longest = std::string(kLongestNumber - 1, '0') + "7";
+  const std::string longer = "0" + longest;
+  int32_t integer = 99;
+  float real = 99;
+  EXPECT_EQ(ParseInteger(longest, integer), NumberStatus::kOk);
+  EXPECT_EQ(integer, 7);
+  EXPECT_EQ(ParseReal(longest, real), NumberStatus::kOk);
+  EXPECT_EQ(real, 7);
+  EXPECT_EQ(ParseInteger(longer, integer), NumberStatus::kInvalid);
+  EXPECT_EQ(ParseReal(longer, real), NumberStatus::kInvalid);
   EXPECT_STREQ(NumberErrorText(NumberStatus::kOverflow), "Floating point overflow");
 }
 

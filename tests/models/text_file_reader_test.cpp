@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -124,10 +125,34 @@ TEST(TextFileReaderTest, FileInBlocksReadsLikeTheSameBytesInMemory) {
   EXPECT_TRUE(from_file.AtEof()) << "the drive should reach the end of the file";
 }
 
+// Tokens and lines too long for any caller come back cut, the same from a file and from memory,
+// and reading goes on right after them.
+TEST(TextFileReaderTest, OverlongTokensAndLinesComeBackCut) {
+  const std::string long_token(TextFileReader::kLongestToken + 5000, '7');
+  const std::string long_line = "4 " + std::string(TextFileReader::kLongestLine, 'x');
+  const std::string text = "12 " + long_token + " 34\r\n" + long_line + "\r\nnext\r\n";
+  TempDir dir;
+  const std::string path = dir.Write("long.geo", text);
+  auto from_file = TextFileReader::OpenNative(path, "long.geo");
+  auto from_memory = TextFileReader::FromMemory(text, "long.geo");
+  for (TextFileReader* reader : {&from_file, &from_memory}) {
+    EXPECT_EQ(reader->ReadToken(), "12");
+    EXPECT_EQ(reader->ReadToken(), long_token.substr(0, TextFileReader::kLongestToken + 1));
+    EXPECT_EQ(reader->ReadToken(), "34");
+    reader->SkipLine();
+    EXPECT_EQ(reader->ReadLine(), long_line.substr(0, TextFileReader::kLongestLine));
+    EXPECT_EQ(reader->Line(), 3);
+    EXPECT_EQ(reader->ReadLine(), "next");
+    EXPECT_TRUE(reader->AtEof());
+  }
+}
+
 TEST(TextFileReaderTest, OpenFailuresCarryTheRunTimeLibraryTexts) {
   TempDir dir;
   const std::string file = dir.Write("model.geo", "x");
   std::filesystem::create_symlink("loop", dir.Path() + "/loop");
+  ASSERT_EQ(::mkfifo((dir.Path() + "/fifo.geo").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir.Path() + "/zero.geo");
   struct Case {
     std::string path;
     std::string message;
@@ -138,12 +163,19 @@ TEST(TextFileReaderTest, OpenFailuresCarryTheRunTimeLibraryTexts) {
       {file + "/model.geo", "Invalid filename"},
       {dir.Path(), "File access denied"},
       {dir.Path() + "/loop", "I/O error 40"},
+      // Refused at once: a FIFO without a writer would block the open, /dev/zero never ends.
+      {dir.Path() + "/fifo.geo", "not a regular file"},
+      {dir.Path() + "/zero.geo", "not a regular file"},
+      {"/dev/null", "not a regular file"},
   };
   for (const Case& c : cases) {
     try {
+      ::alarm(10);  // a hang ends the test program
       TextFileReader::OpenNative(c.path, "name as given");
+      ::alarm(0);
       ADD_FAILURE() << c.path << " opened";
     } catch (const Exception& e) {
+      ::alarm(0);
       EXPECT_EQ(e.Message(), c.message) << c.path;
       EXPECT_EQ(e.File(), "name as given");
       EXPECT_EQ(e.Line(), 0);

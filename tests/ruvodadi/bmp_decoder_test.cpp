@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <functional>
+#include <span>
 
 #include "tests/support/bmp_writer.h"
 
@@ -16,6 +18,8 @@ namespace ruvodadi {
 namespace {
 
 using vivovoz::testing::BmpLayout;
+using vivovoz::testing::RleBmp;
+using vivovoz::testing::SolidRleStream;
 using vivovoz::testing::PixelValues;
 using vivovoz::testing::Rgb;
 using vivovoz::testing::Set32;
@@ -190,6 +194,78 @@ TEST(RleTest, EscapesMoveAndSkipAsTheFormatSays) {
   std::vector<uint8_t> expected;
   for (int i : expected_indices) expected.insert(expected.end(), layout.palette[i].begin(), layout.palette[i].end());
   EXPECT_EQ(decoded.pixels, expected);
+}
+
+// ---- What an RLE stream can describe ----
+
+std::vector<uint8_t> Repeated(std::vector<uint8_t> piece, size_t times, std::vector<uint8_t> end) {
+  std::vector<uint8_t> stream;
+  for (size_t i = 0; i < times; ++i) stream.insert(stream.end(), piece.begin(), piece.end());
+  stream.insert(stream.end(), end.begin(), end.end());
+  return stream;
+}
+
+// A stream may leave pixels to skips, but above 2048 x 2048 it must hold a byte for every 128
+// pixels: a file of a few bytes cannot make the decoder fill a huge picture, while what an
+// encoder writes out in full still decodes.
+TEST(RleTest, APictureItsDataCannotDescribeIsRefusedBeforeItsPixelsExist) {
+  const std::vector<uint8_t> end_of_bitmap = {0, 1};
+  struct Case {
+    const char* name;
+    int width, height;
+    uint16_t bits;
+    std::vector<uint8_t> stream;
+    const char* reason;  // nullptr: decodes
+  };
+  const Case cases[] = {
+      {"RLE8 8192 x 8192, end of bitmap only", 8192, 8192, 8, end_of_bitmap,
+       "RLE8 data of 2 bytes from offset 62 cannot describe 8192 x 8192 pixels"},
+      {"RLE4 4096 x 4096, end of bitmap only", 4096, 4096, 4, end_of_bitmap, "RLE4 data of 2 bytes"},
+      {"RLE8 8192 x 8192, deltas to the top", 8192, 8192, 8, Repeated({0, 2, 0, 255}, 33, end_of_bitmap),
+       "RLE8 data of 134 bytes"},
+      {"RLE8 4096 x 4096, ends of line to the top", 4096, 4096, 8, Repeated({0, 0}, 4096, end_of_bitmap),
+       "needs a byte of data for every 128 pixels, 131072 bytes here"},
+      {"RLE8 4096 x 4096, junk after the end of bitmap", 4096, 4096, 8,
+       Repeated({0, 1}, 100000, {}), "RLE8 data of 2 bytes"},
+      {"RLE8 2048 x 2048 (the most any stream may skip), end of bitmap only", 2048, 2048, 8, end_of_bitmap,
+       nullptr},
+      {"RLE8 2048 x 2049, end of bitmap only", 2048, 2049, 8, end_of_bitmap, "cannot describe"},
+      {"RLE8 solid 4096 x 4096", 4096, 4096, 8, SolidRleStream(4096, 4096, 8, 1), nullptr},
+      {"RLE4 solid 4096 x 4096", 4096, 4096, 4, SolidRleStream(4096, 4096, 4, 1), nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::vector<uint8_t> file = RleBmp(c.width, c.height, c.bits, c.stream);
+    const DecodedBmp decoded = DecodeBmp(file);
+    if (c.reason) {
+      EXPECT_NE(decoded.error.find(c.reason), std::string::npos) << c.name << ": " << decoded.error;
+      EXPECT_TRUE(decoded.pixels.empty()) << c.name;
+      continue;
+    }
+    ASSERT_TRUE(decoded.ok()) << c.name << ": " << decoded.error;
+    ASSERT_EQ(decoded.pixels.size(), size_t(c.width) * c.height * 3) << c.name;
+    const uint8_t every = c.stream.size() > 2 ? 255 : 0;  // white runs, or all skipped (black)
+    EXPECT_EQ(std::count(decoded.pixels.begin(), decoded.pixels.end(), every), std::ptrdiff_t(decoded.pixels.size()))
+        << c.name;
+  }
+}
+
+// The headers alone tell how much of a file decoding needs, and refuse what cannot decode.
+TEST(MeasureTest, TheHeadersBoundWhatIsRead) {
+  const std::vector<uint8_t> rgb = WriteBmp(3, 2, Values(3, 2, Direct(40, 24), Content::kVaried), Direct(40, 24));
+  // Rows of 9 bytes and 3 of padding; the last row's padding is not needed, nor any byte after.
+  EXPECT_EQ(MeasureBmp(rgb, rgb.size()).bytes, 54u + 12 + 9);
+  EXPECT_EQ(MeasureBmp(rgb, 1ull << 40).bytes, 54u + 12 + 9);
+  EXPECT_EQ(MeasureBmp(rgb, rgb.size() - 4).error, "pixel data needs 21 bytes from offset 54, the file has 20 there");
+
+  // An RLE stream is read up to the longest the picture can take: 2 bytes a pixel and a row.
+  const std::vector<uint8_t> solid = RleBmp(4096, 4096, 8, SolidRleStream(4096, 4096, 8, 1));
+  const std::span<const uint8_t> head(solid.data(), kBmpHeadBytes);
+  EXPECT_EQ(MeasureBmp(head, solid.size()).bytes, solid.size());
+  EXPECT_EQ(MeasureBmp(head, 1ull << 40).bytes, 62 + 2ull * 4096 * 4096 + 2 * 4096 + 2);
+  const BmpExtent bomb = MeasureBmp(head, 64);
+  EXPECT_EQ(bomb.error.rfind("RLE8 data of 2 bytes from offset 62 cannot describe 4096 x 4096 pixels", 0), 0u)
+      << bomb.error;
+  EXPECT_EQ(MeasureBmp({rgb.data(), 20}, 20).error, "file ends inside the 40-byte bitmap header at offset 14");
 }
 
 // ---- Broken files ----

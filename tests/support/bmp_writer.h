@@ -3,6 +3,7 @@
 // colour tables, masks, row padding and RLE streams are laid out here independently of the
 // decoder, so a test can compare what the decoder returns with the pixels it was given.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -208,6 +209,35 @@ inline void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes
 /// A 24-bit file of `colours` (0xRRGGBB, bottom row first).
 inline std::vector<uint8_t> WriteRgbBmp(int width, int height, const PixelValues& colours) {
   return WriteBmp(width, height, colours, BmpLayout{});
+}
+
+/// An RLE8 (`bits` 8) or RLE4 (`bits` 4) file declaring width x height, with a colour table of
+/// black and white, whose pixel data is `stream` exactly as given.
+inline std::vector<uint8_t> RleBmp(int width, int height, uint16_t bits, const std::vector<uint8_t>& stream) {
+  BmpLayout layout;
+  layout.bits = bits;
+  layout.compression = bits == 8 ? 1 : 2;
+  layout.palette = {Rgb{0, 0, 0}, Rgb{255, 255, 255}};
+  std::vector<uint8_t> out = WriteBmp(1, 1, {0}, layout);
+  out.resize(14 + 40 + 2 * 4);  // the headers and the colour table
+  Set32(out, 18, static_cast<uint32_t>(width));
+  Set32(out, 22, static_cast<uint32_t>(height));
+  out.insert(out.end(), stream.begin(), stream.end());
+  Set32(out, 2, static_cast<uint32_t>(out.size()));
+  return out;
+}
+
+/// The RLE stream an encoder writes for a picture of one colour-table entry `index`: runs of
+/// at most 255 pixels, an end of line after each row, then the end of the bitmap.
+inline std::vector<uint8_t> SolidRleStream(int width, int height, uint16_t bits, uint8_t index) {
+  const uint8_t value = bits == 8 ? index : static_cast<uint8_t>(index << 4 | index);
+  std::vector<uint8_t> stream;
+  for (int row = 0; row < height; ++row) {
+    for (int left = width; left > 0; left -= 255) stream.insert(stream.end(), {uint8_t(std::min(left, 255)), value});
+    stream.insert(stream.end(), {0, 0});
+  }
+  stream.insert(stream.end(), {0, 1});
+  return stream;
 }
 
 }  // namespace vivovoz::testing

@@ -1,13 +1,17 @@
 // `vivovoz check` and `vivovoz dump`, run as the user runs them.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/bmp_writer.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tools/tool_runner.h"
 
@@ -83,6 +87,46 @@ TEST_F(VivovozToolTest, CheckReportsEachFileAndFailsIfAnyIsBad) {
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.out, (Lines{"square.geo: ok, 4 vertices, 1 faces", "bad.raw:2: Invalid numeric input",
                             "count.geo:2: Invalid numeric input", "no/such.geo: Invalid filename"}));
+}
+
+// A FIFO (nobody writes to it), a device and a folder named as content: one line each, exit 1,
+// at once.
+TEST_F(VivovozToolTest, CheckRefusesFifosDevicesAndFoldersAtOnce) {
+  for (const char* fifo : {"fifo.geo", "fifo.raw", "fifo.bmp", "fifo.rtf"}) ASSERT_EQ(::mkfifo((dir / fifo).c_str(), 0600), 0);
+  for (const char* zero : {"zero.geo", "zero.raw", "zero.bmp", "zero.rtf"})
+    std::filesystem::create_symlink("/dev/zero", dir / zero);
+  for (const char* folder : {"folder.geo", "folder.bmp"}) std::filesystem::create_directory(dir / folder);
+  const std::pair<std::string, std::string> cases[] = {
+      {"fifo.geo", "fifo.geo: not a regular file"},        {"zero.geo", "zero.geo: not a regular file"},
+      {"fifo.raw", "fifo.raw: not a regular file"},        {"zero.raw", "zero.raw: not a regular file"},
+      {"fifo.bmp", "fifo.bmp: not a regular file"},        {"zero.bmp", "zero.bmp: not a regular file"},
+      {"fifo.rtf", "fifo.rtf: Cannot open file fifo.rtf"}, {"zero.rtf", "zero.rtf: Cannot open file zero.rtf"},
+      {"folder.geo", "folder.geo: File access denied"},    {"folder.bmp", "folder.bmp: not a regular file"},
+  };
+  for (const auto& [file, line] : cases) {
+    const auto run = vivovoz::testing::RunToolMeasured(dir.Path(), {"check", file}, 10);
+    EXPECT_EQ(run.exit_code, 1) << file;
+    EXPECT_EQ(run.out, Lines{line}) << file;
+    std::printf("[ timing ] vivovoz check %s: %.3f s\n", file.c_str(), run.seconds);
+  }
+  ASSERT_EQ(::mkfifo((dir / "in.obj").c_str(), 0600), 0);
+  const auto obj = vivovoz::testing::RunToolMeasured(dir.Path(), {"convert", "in.obj", "out.geo"}, 10);
+  EXPECT_EQ(obj.exit_code, 1);
+  EXPECT_EQ(obj.err, Lines{"in.obj: not a regular file"});
+}
+
+// A 64-byte RLE8 file declaring 8192 x 8192 (192 MiB decoded) is refused from its headers.
+TEST_F(VivovozToolTest, DumpOfATinyPictureDeclaringAHugeOneStaysSmall) {
+  const std::vector<uint8_t> bomb = vivovoz::testing::RleBmp(8192, 8192, 8, {0, 1});
+  vivovoz::testing::WriteFile(dir / "bomb.bmp", bomb);
+  const auto run = vivovoz::testing::RunToolMeasured(dir.Path(), {"dump", "bomb.bmp"}, 30);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, Lines{"bomb.bmp: RLE8 data of 2 bytes from offset 62 cannot describe 8192 x 8192 pixels: a "
+                           "picture of more than 4194304 pixels needs a byte of data for every 128 pixels, 524288 "
+                           "bytes here"});
+  EXPECT_LT(run.peak_kib, 64 * 1024);
+  std::printf("[ memory ] vivovoz dump of a %zu-byte RLE8 file declaring 8192 x 8192: peak %ld KiB\n", bomb.size(),
+              run.peak_kib);
 }
 
 TEST_F(VivovozToolTest, BadUsageExitsWithTwoAndHelpWithZero) {

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "platform/exception.h"
 #include "tools/vivovoz/model_writers.h"
@@ -29,12 +28,8 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
 }
 
 std::string ReadWholeFile(const std::string& file) {
-  // Opening through the text reader first gives the open errors `check` and `dump` give.
-  tool::OpenToolFile(file);
-  std::ifstream in(tool::ToolNativePath(file), std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw platform::Exception("I/O error " + std::to_string(errno), file);
-  return bytes;
+  // Read through the text reader: the open errors are those `check` and `dump` give.
+  return tool::OpenToolFile(file).ReadRest();
 }
 
 void WriteWholeFile(const std::string& file, const std::string& text) {
