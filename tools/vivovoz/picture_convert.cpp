@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "platform/exception.h"
+#include "platform/regular_file.h"
 #include "ruvodadi/bmp_encoder.h"
 #include "ruvodadi/bmp_file.h"
 #include "tools/vivovoz/bmp_kind.h"
@@ -71,19 +72,24 @@ RgbPicture ReadBmp(const std::string& file) {
   return {decoded.width, decoded.height, std::move(decoded.pixels)};
 }
 
+// The most bytes a picture file may have: a picture within the decoder's limits (2^26 pixels of
+// at most four bytes) with room to spare for headers and poorly compressed data.
+constexpr long long kMaxPictureFileBytes = 512LL << 20;
+
 // The whole file, opened as every subcommand opens files (so the open errors are the same:
-// "File not found", ...) and at most ruvodadi::kMaxBmpFileBytes long.
+// "File not found", "not a regular file", ...) and at most kMaxPictureFileBytes long.
 std::string ReadFileBytes(const std::string& file) {
   tool::OpenToolFile(file);
-  std::ifstream in(tool::ToolNativePath(file), std::ios::binary | std::ios::ate);
-  const std::streamoff size = in.tellg();
-  if (!in || size < 0) throw platform::Exception(std::string("cannot read the file: ") + std::strerror(errno), file);
-  if (size > ruvodadi::kMaxBmpFileBytes)
-    throw platform::Exception("the file has " + std::to_string(size) + " bytes, more than a picture within the limits needs",
+  platform::RegularFile in = platform::RegularFile::Open(tool::ToolNativePath(file));
+  if (in.Failed() != platform::RegularFile::Failure::kNone)
+    throw platform::Exception(std::string("cannot read the file: ") + std::strerror(in.ErrorNumber()), file);
+  if (in.Size() > static_cast<std::uint64_t>(kMaxPictureFileBytes))
+    throw platform::Exception("the file has " + std::to_string(in.Size()) + " bytes, more than a picture within the limits needs",
                               file);
-  std::string bytes(static_cast<size_t>(size), '\0');
-  in.seekg(0);
-  if (!in.read(bytes.data(), size)) throw platform::Exception(std::string("cannot read the file: ") + std::strerror(errno), file);
+  std::string bytes(static_cast<size_t>(in.Size()), '\0');
+  const long long got = in.ReadFully(bytes.data(), bytes.size());
+  if (got < 0) throw platform::Exception(std::string("cannot read the file: ") + std::strerror(errno), file);
+  bytes.resize(static_cast<size_t>(got));
   return bytes;
 }
 
