@@ -14,13 +14,17 @@ packages=(
   mawk groff-base
   xvfb xauth xdotool xclip imagemagick x11-utils openbox
   dpkg-dev file desktop-file-utils
-  emscripten chromium nodejs npm
+  emscripten chromium
   qt6-image-formats-plugins shared-mime-info libglib2.0-bin xdg-utils
 )
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
 done
+# Node.js and npm drive the browser tests. A machine may already have a Node.js of its own whose
+# package brings npm along and conflicts with Debian's npm: take Debian's only where none is.
+command -v node >/dev/null || missing+=(nodejs)
+command -v npm >/dev/null || missing+=(npm)
 if ((${#missing[@]})); then
   sudo_cmd=()
   [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
