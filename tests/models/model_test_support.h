@@ -31,7 +31,9 @@ inline std::string FileText(const Lines& lines, const std::string& line_end = "\
 
 /// True when both recordings hold the same calls, bit for bit (-0 and 0 differ).
 inline bool SameBytes(const std::vector<RecordedCall>& a, const std::vector<RecordedCall>& b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(RecordedCall)) == 0;
+  // memcmp may not be given the null data of an empty vector, even for no bytes.
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(RecordedCall)) == 0);
 }
 
 inline bool SameError(const std::optional<platform::Exception>& a,
