@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "tests/support/bmp_writer.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tools/kind_runner.h"
@@ -16,17 +14,6 @@ namespace {
 using testing::TempDir;
 using testing::WriteFile;
 using testing::WriteRgbBmp;
-
-struct CommandResult {
-  int code;
-  std::string out, err;
-};
-
-CommandResult RunCommand(int (*command)(const std::string&, std::ostream&, std::ostream&), const std::string& path) {
-  std::ostringstream out, err;
-  const int code = command(path, out, err);
-  return {code, out.str(), err.str()};
-}
 
 TEST(CheckBmpTest, ReportsSizeAndWarnsAboutSidesThatAreNotPowersOfTwo) {
   TempDir dir;

@@ -93,7 +93,9 @@ TEST(ViewCameraTest, AFramedBoxFillsTheViewAndStaysWhollyInItAsTheCameraOrbits) 
           reach = std::max({reach, std::abs(x), std::abs(y)});
         }
         // As framed (before any turn; a long thin box seen end-on is small whatever the frame).
-        if (&orbit == &orbits[0]) EXPECT_GT(reach, 0.25) << "the model is framed too small: box " << box.max.X << " aspect " << aspect;
+        if (&orbit == &orbits[0]) {
+          EXPECT_GT(reach, 0.25) << "the model is framed too small: box " << box.max.X << " aspect " << aspect;
+        }
         const TVertex centre{(box.min.X + box.max.X) / 2, (box.min.Y + box.max.Y) / 2, (box.min.Z + box.max.Z) / 2};
         const auto [cx, cy] = ToScreen(ToEye(centre, placement, pose), aspect);
         EXPECT_NEAR(cx, 0, 1e-4);

@@ -29,9 +29,10 @@ bool DropFile(QWidget& window, const std::string& file) {
   return true;
 }
 
-// The window's caption once it reads `expected`, or after two seconds.
+// The window's caption once it reads `expected`, or after two seconds (the caller compares it,
+// so a caption that never comes shows in the failure).
 std::string CaptionWhenItReads(const QWidget& window, const std::string& expected) {
-  QTest::qWaitFor([&] { return window.windowTitle().toStdString() == expected; }, 2000);
+  (void)QTest::qWaitFor([&] { return window.windowTitle().toStdString() == expected; }, 2000);
   return window.windowTitle().toStdString();
 }
 
@@ -44,7 +45,9 @@ TEST(ViewWindowTest, ADroppedModelFileIsOpenedAndOtherFilesAreRefused) {
   const std::string kSquareCaption = "square.geo (4 vertices, 1 faces) - vivovoz view";
   const std::string kTriangleCaption = "triangle.raw (3 vertices, 1 faces) - vivovoz view";
 
-  ViewWindow window(ViewOptions{square});
+  ViewOptions options;
+  options.file = square;
+  ViewWindow window(options);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   EXPECT_EQ(CaptionWhenItReads(window, kSquareCaption), kSquareCaption);
