@@ -31,7 +31,15 @@ test.describe('walk-through page', () => {
     const [title, caption] = await page.evaluate(() => [document.title, document.getElementById('caption').textContent]);
     assert.match(title, /^Frame Rate : \d+(\.\d+)? per sec$/);
     assert.strictEqual(caption, title);
-    console.log(`# walk-through at Medium: ${title}`);
+    // The first caption counts from FormShow, which may come just before a tick, so it reads
+    // between four and five timer intervals; later ones count five whole intervals.
+    const later = [];
+    for (let i = 0; i < 3; ++i) {
+      await new Promise(resolve => setTimeout(resolve, 1000));
+      later.push(await page.evaluate(() => document.title));
+    }
+    for (const reading of later) assert.match(reading, /^Frame Rate : \d+(\.\d+)? per sec$/);
+    console.log(`# walk-through at Medium: first caption ${title}; then ${later.join('; ')}`);
     await page.screenshot({path: path.join(output, 'walkthrough-page.png'), clip: {x: 0, y: 0, width: 520, height: 470}});
     assert.deepStrictEqual(page.errors, []);
     await page.close();
