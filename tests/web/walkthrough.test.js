@@ -31,8 +31,8 @@ test.describe('walk-through page', () => {
     const [title, caption] = await page.evaluate(() => [document.title, document.getElementById('caption').textContent]);
     assert.match(title, /^Frame Rate : \d+(\.\d+)? per sec$/);
     assert.strictEqual(caption, title);
-    // The first caption counts from FormShow, which may come just before a tick, so it reads
-    // between four and five timer intervals; later ones count five whole intervals.
+    // The first caption counts from FormShow, which may come just before a tick or while the
+    // page is still starting, so it need not span five whole intervals; later ones do.
     const later = [];
     for (let i = 0; i < 3; ++i) {
       await new Promise(resolve => setTimeout(resolve, 1000));
