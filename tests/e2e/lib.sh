@@ -81,6 +81,14 @@ differing_pixels() {
   echo "$diff"
 }
 
+# pictures_equal A B [OPTION...]: succeeds when no pixel differs (options as for
+# differing_pixels); ends the test when the pictures cannot be compared.
+pictures_equal() {
+  local diff
+  diff=$(differing_pixels "$@") || exit 1
+  [ "$diff" = "0" ]
+}
+
 # region_differs A B X Y W H: succeeds when the two screenshots differ inside the rectangle,
 # fails when they are equal there; ends the test when they cannot be compared (a missing file,
 # a rectangle outside a screenshot).

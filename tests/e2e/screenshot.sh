@@ -26,9 +26,9 @@ same_as_screen() {
   size=$(identify -format '%wx%h' "$1")
   screenshot "$E2E_TMP/screen.png"
   convert "$E2E_TMP/screen.png" -crop "$size+$2+$3" +repage "$E2E_TMP/region.png"
-  diff=$(compare -metric AE "$1" "$E2E_TMP/region.png" null: 2>&1 || true)
+  diff=$(differing_pixels "$1" "$E2E_TMP/region.png") || exit 1
   echo "$diff differing pixels" >&2
-  [ "${diff%% *}" = 0 ]
+  [ "$diff" = 0 ]
 }
 
 # --- The walk-through, with a pictures folder named in user-dirs.dirs that does not exist yet.

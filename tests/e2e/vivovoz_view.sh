@@ -16,7 +16,7 @@ shot() {
   convert "$2.full.png" -gravity south -chop 0x40 +repage "$2"
   convert "$2.full.png" -gravity south -crop 0x30+0+0 +repage "$2.status.png"
 }
-same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]; }
+same() { pictures_equal "$1" "$2"; }
 # wait_change ID BEFORE AFTER: succeeds when the view differs from BEFORE within a second.
 wait_change() {
   local i

@@ -19,7 +19,7 @@ changed=
 for ((i = 0; i < 10; i++)); do
   sleep 0.1
   import -window "$id" "$E2E_TMP/replaced.png"
-  if [ "$(compare -metric AE "$E2E_TMP/start.png" "$E2E_TMP/replaced.png" null: 2>&1 || true)" != 0 ]; then
+  if ! pictures_equal "$E2E_TMP/start.png" "$E2E_TMP/replaced.png"; then
     changed=1
     break
   fi
@@ -49,14 +49,13 @@ import -window "$id" "$E2E_TMP/after.png"
 # Below the menu bar (the caption may show another rate): the same picture as before.
 convert "$E2E_TMP/replaced.png" -crop +0+30 +repage "$E2E_TMP/replaced_view.png"
 convert "$E2E_TMP/after.png" -crop +0+30 +repage "$E2E_TMP/after_view.png"
-diff=$(compare -metric AE "$E2E_TMP/replaced_view.png" "$E2E_TMP/after_view.png" null: 2>&1 || true)
+diff=$(differing_pixels "$E2E_TMP/replaced_view.png" "$E2E_TMP/after_view.png") || exit 1
 [ "$diff" = 0 ] || fail "the view changed after the broken save ($diff pixels)"
 # Frames go on: opening the gates shows.
 for ((i = 0; i < 30; i++)); do xdotool key F1; done
 sleep 0.5
 import -window "$id" "$E2E_TMP/opened.png"
 convert "$E2E_TMP/opened.png" -crop +0+30 +repage "$E2E_TMP/opened_view.png"
-diff=$(compare -metric AE "$E2E_TMP/replaced_view.png" "$E2E_TMP/opened_view.png" null: 2>&1 || true)
-[ "$diff" != 0 ] || fail "the view no longer draws"
+pictures_equal "$E2E_TMP/replaced_view.png" "$E2E_TMP/opened_view.png" && fail "the view no longer draws"
 kill -0 "$PROGRAM_PID" || fail "the walk-through ended"
 pass "the old list stays and the view keeps drawing"
