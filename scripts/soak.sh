@@ -2,8 +2,8 @@
 # Soak test: runs the walk-through at "Highest" detail and the inventory side by side on an
 # Xvfb display for SECONDS, driving them all the time (walking, turning and gate keys; Next and
 # Previous through every item), and samples once a second the resident memory (VmRSS) and the
-# frame-rate caption of each. Fails when either program's memory grows by more than 1 MiB after
-# the first 20 s, or when a frame-rate caption reads below 15 per second.
+# frame-rate caption of each. Fails when either program's memory grows by more than 2 MiB after
+# the first 30 s, or when a frame-rate caption reads below 15 per second.
 # Usage: scripts/soak.sh SECONDS [BUILD_DIR]     (default build/; samples go to BUILD_DIR/soak.tsv)
 set -euo pipefail
 seconds=${1:?usage: scripts/soak.sh SECONDS [BUILD_DIR]}
@@ -17,7 +17,12 @@ fi
 source "$root/tests/e2e/lib.sh"
 source "$root/tests/e2e/inventory_lib.sh"
 
-warmup=20 max_growth_kib=1024 min_rate=15
+# The inventory's pages repeat every 14 s and the walking keys every 4 s, so a window of 28 samples
+# holds whole cycles of both. Measured over 300 s, resident memory swings by up to 2 MiB within a
+# cycle and settles after 60-120 s, with single steps of up to 1 MiB;
+# a leak of 32 KiB per page turn, put in to try it, grew by 2.1 MiB between the two windows of a
+# 120 s run and failed it.
+warmup=30 window=28 max_growth_kib=2048 min_rate=15
 samples="$build/soak.tsv"
 
 # The inventory at its stored place (left); the walk-through moved to its right.
@@ -64,10 +69,10 @@ for ((t = 1; t <= seconds; t++)); do
     "$(window_title "$walkthrough_id")" "$(window_title "$inventory_id")" >>"$samples"
 done
 
-# The verdict, from the samples. Memory growth: the median of the last ten samples against the
-# median of the ten around the end of the warm-up, so a sample taken while a page is being
-# rebuilt does not count as growth but a steady leak does.
-report=$(awk -F'\t' -v warmup="$warmup" -v max_growth="$max_growth_kib" -v min_rate="$min_rate" '
+# The verdict, from the samples. Memory growth: the median of the last `window` samples against
+# the median of the `window` samples after the warm-up, so the swing within a cycle does not count
+# as growth but a steady leak does.
+report=$(awk -F'\t' -v warmup="$warmup" -v window="$window" -v max_growth="$max_growth_kib" -v min_rate="$min_rate" '
   function rate(caption) { return caption ~ /^Frame Rate : [0-9.]+ per sec$/ ? substr(caption, 14) + 0 : -1 }
   function median(values, count,    i, j, v, sorted) {
     for (i = 1; i <= count; i++) {
@@ -82,7 +87,7 @@ report=$(awk -F'\t' -v warmup="$warmup" -v max_growth="$max_growth_kib" -v min_r
     rows++
     for (p = 1; p <= 2; p++) {
       kib[p, rows] = $(p + 1); r = rate($(p + 3))
-      if ($1 > warmup - 5 && $1 <= warmup + 5) { nb[p]++; base[p, nb[p]] = $(p + 1) }
+      if ($1 > warmup && $1 <= warmup + window) { nb[p]++; base[p, nb[p]] = $(p + 1) }
       if (r >= 0) { n[p]++; sum[p] += r; if (!(p in low) || r < low[p]) { low[p] = r; low_at[p] = $1 } }
     }
   }
@@ -95,11 +100,11 @@ report=$(awk -F'\t' -v warmup="$warmup" -v max_growth="$max_growth_kib" -v min_r
         name[p], min_kib, max_kib, n[p], low[p], low_at[p], n[p] ? sum[p] / n[p] : 0
       if (n[p] == 0) { printf "FAIL: %s showed no frame-rate caption\n", name[p]; failed = 1 }
       else if (low[p] < min_rate) { printf "FAIL: %s frame rate fell to %s per second\n", name[p], low[p]; failed = 1 }
-      if (rows < warmup + 15) continue
-      for (i = 1; i <= 10; i++) tail[i] = kib[p, rows - 10 + i]
+      if (rows < warmup + 2 * window) continue
+      for (i = 1; i <= window; i++) tail[i] = kib[p, rows - window + i]
       for (i = 1; i <= nb[p]; i++) around[i] = base[p, i]
       before = median(around, nb[p]); after = median(tail, 10)
-      printf "%s: VmRSS median %d KiB around %d s, %d KiB over the last 10 s (growth %+d KiB)\n", name[p], before, warmup, after, after - before
+      printf "%s: VmRSS median %d KiB over %d-%d s, %d KiB over the last %d s (growth %+d KiB)\n", name[p], before, warmup, warmup + window, after, window, after - before
       if (after - before > max_growth) { printf "FAIL: %s memory grew by %d KiB after %d s\n", name[p], after - before, warmup; failed = 1 }
     }
     exit failed
@@ -107,5 +112,5 @@ report=$(awk -F'\t' -v warmup="$warmup" -v max_growth="$max_growth_kib" -v min_r
 echo "$report"
 echo "samples: $samples"
 [ "$verdict" = 0 ] || exit 1
-((seconds >= warmup + 15)) || echo "note: memory growth is judged from $((warmup + 15)) s on; $seconds s is too short"
+((seconds >= warmup + 2 * window)) || echo "note: memory growth is judged from $((warmup + 2 * window)) s on; $seconds s is too short"
 pass "soak for $seconds s"
