@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "tools/vivovoz/model_bounds.h"
 #include "tools/vivovoz/view_camera.h"
 
 namespace {
@@ -51,31 +52,37 @@ std::pair<double, double> ToScreen(const EyePoint& e, double aspect) {
   return {f / aspect * e.x / -e.z, f * e.y / -e.z};
 }
 
-std::vector<TVertex> Corners(const Bounds& b) {
+struct Box {
+  TVertex min, max;
+};
+
+std::vector<TVertex> Corners(const Box& b) {
   std::vector<TVertex> corners;
   for (int i = 0; i < 8; ++i)
     corners.push_back({i & 1 ? b.max.X : b.min.X, i & 2 ? b.max.Y : b.min.Y, i & 4 ? b.max.Z : b.min.Z});
   return corners;
 }
 
-Bounds Box(TVertex min, TVertex max) {
-  Bounds b;
-  b.Add(min.X, min.Y, min.Z);
-  b.Add(max.X, max.Y, max.Z);
-  return b;
+// The bounds the viewer takes for a model whose faces reach from `box.min` to `box.max`.
+vivovoz::tool::ModelBounds BoundsOf(const Box& box) {
+  vivovoz::convert::Mesh mesh;
+  mesh.positions = {box.min, box.max, {box.min.X, box.max.Y, box.min.Z}};
+  const uint32_t triangle[] = {0, 1, 2};
+  mesh.AddFace(triangle, 1);
+  return vivovoz::tool::BoundsOfFaces(mesh);
 }
 
 TEST(ViewCameraTest, AFramedBoxFillsTheViewAndStaysWhollyInItAsTheCameraOrbits) {
-  const Bounds boxes[] = {
-      Box({-1, -1, -1}, {1, 1, 1}),                  // the unit cube
-      Box({0.001f, 0.002f, 0}, {0.003f, 0.004f, 0.001f}),  // a thousandth of a unit, off the origin
-      Box({-5000, 0, -20}, {9000, 40, 20}),          // long and thin, far larger than the far plane
-      Box({100, 100, 100}, {104, 100, 108}),         // flat, far from the origin
+  const Box boxes[] = {
+      {{-1, -1, -1}, {1, 1, 1}},                    // the unit cube
+      {{0.001f, 0.002f, 0}, {0.003f, 0.004f, 0.001f}},  // a thousandth of a unit, off the origin
+      {{-5000, 0, -20}, {9000, 40, 20}},            // long and thin, far larger than the far plane
+      {{100, 100, 100}, {104, 100, 108}},           // flat, far from the origin
   };
   const double aspects[] = {640.0 / 480, 0.5, 3.0};
   const float orbits[][2] = {{0, 0}, {90, 0}, {180, 45}, {-30, -89}, {725, 200}};
-  for (const Bounds& box : boxes) {
-    const ModelPlacement placement = PlacementFor(box);
+  for (const Box& box : boxes) {
+    const ModelPlacement placement = PlacementFor(BoundsOf(box));
     for (double aspect : aspects) {
       OrbitCamera camera;
       camera.Frame(static_cast<float>(aspect));
@@ -155,11 +162,8 @@ TEST(ViewCameraTest, FramingAgainGivesTheFirstView) {
             std::tie(b.position.X, b.position.Y, b.position.Z, b.rotation.X, b.rotation.Y));
 }
 
-TEST(ViewCameraTest, AnEmptyOrSinglePointModelIsOnlyCentred) {
-  EXPECT_EQ(PlacementFor(Bounds{}).scale, 1.0f);
-  Bounds point;
-  point.Add(3, 4, 5);
-  const ModelPlacement placement = PlacementFor(point);
+TEST(ViewCameraTest, ASinglePointModelIsOnlyCentred) {
+  const ModelPlacement placement = PlacementFor(BoundsOf({{3, 4, 5}, {3, 4, 5}}));
   EXPECT_EQ(placement.scale, 1.0f);
   EXPECT_EQ(placement.offset.X, -3);
   EXPECT_EQ(placement.offset.Z, -5);

@@ -11,20 +11,9 @@
 #include <GL/gl.h>
 
 #include "component/vivovoz_types.h"
-#include "tools/vivovoz/model_mesh.h"
+#include "tools/vivovoz/model_bounds.h"
 
 namespace vivovoz::tool {
-
-/// The box around a model's faces.
-struct ModelBounds {
-  TVertex centre;
-  TVertex half_size;  // half the box's width, height and depth
-  float radius = 0;   // half the box's diagonal: its bounding sphere; 0 for a model that is one point
-};
-
-/// The bounds of the corners that `mesh`'s faces use (vertices no face uses do not count).
-/// `mesh` must have at least one face.
-ModelBounds BoundsOfFaces(const convert::Mesh& mesh);
 
 /// Radius of the framed model in the scene.
 inline constexpr float kFramedRadius = 2;

@@ -23,24 +23,10 @@ TVertex EyeToScene(float yaw, float pitch, float x, float y, float z) {
 
 }  // namespace
 
-void Bounds::Add(float x, float y, float z) {
-  if (empty) {
-    min = max = {x, y, z};
-    empty = false;
-    return;
-  }
-  min = {std::min(min.X, x), std::min(min.Y, y), std::min(min.Z, z)};
-  max = {std::max(max.X, x), std::max(max.Y, y), std::max(max.Z, z)};
-}
-
-ModelPlacement PlacementFor(const Bounds& bounds) {
-  if (bounds.empty) return {};
-  const TVertex centre{(bounds.min.X + bounds.max.X) / 2, (bounds.min.Y + bounds.max.Y) / 2,
-                       (bounds.min.Z + bounds.max.Z) / 2};
-  const double dx = bounds.max.X - centre.X, dy = bounds.max.Y - centre.Y, dz = bounds.max.Z - centre.Z;
-  const double radius = std::sqrt(dx * dx + dy * dy + dz * dz);
+ModelPlacement PlacementFor(const tool::ModelBounds& bounds) {
+  const TVertex& centre = bounds.centre;
   ModelPlacement placement{{-centre.X, -centre.Y, -centre.Z}, 1.0f};
-  if (radius > 0 && std::isfinite(radius)) placement.scale = static_cast<float>(kFramedRadius / radius);
+  if (bounds.radius > 0 && std::isfinite(bounds.radius)) placement.scale = kFramedRadius / bounds.radius;
   return placement;
 }
 

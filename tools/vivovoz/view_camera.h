@@ -10,6 +10,7 @@
 // pitch (about X), and is handed to the component's SetCamera as a position and rotation.
 
 #include "component/vivovoz_types.h"
+#include "tools/vivovoz/model_bounds.h"
 
 namespace vivovoz::view {
 
@@ -24,15 +25,6 @@ inline constexpr float kFarthestDistance = 150.0f;
 /// Pitch limit in degrees: the camera never looks straight down or up.
 inline constexpr float kPitchLimit = 89.0f;
 
-/// An axis-aligned box; empty until a point is added.
-struct Bounds {
-  TVertex min, max;
-  bool empty = true;
-
-  /// Grows the box to hold (x, y, z).
-  void Add(float x, float y, float z);
-};
-
 /// How the model is placed before drawing: translate by `offset`, then scale by `scale` (the
 /// model-view transform is Scale(scale) * Translate(offset)).
 struct ModelPlacement {
@@ -41,8 +33,8 @@ struct ModelPlacement {
 };
 
 /// The placement that centres `bounds` on the origin with a bounding sphere of kFramedRadius.
-/// An empty box, or one that is a single point, is only centred (scale 1).
-ModelPlacement PlacementFor(const Bounds& bounds);
+/// A model that is a single point is only centred (scale 1).
+ModelPlacement PlacementFor(const tool::ModelBounds& bounds);
 
 /// What SetCamera takes: the translation (the negated eye position) and the rotation angles.
 struct CameraPose {

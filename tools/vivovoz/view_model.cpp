@@ -16,10 +16,7 @@ ViewedModel ReadViewedModel(const std::string& file) {
   const convert::Mesh mesh = convert::ReadModel(file, *format);
   ViewedModel model;
   model.format = *format;
-  for (uint32_t corner : mesh.corners) {
-    const TVertex& p = mesh.positions[corner];
-    model.bounds.Add(p.X, p.Y, p.Z);
-  }
+  model.bounds = tool::BoundsOfFaces(mesh);  // ReadModel refuses a model without faces
   model.faces = mesh.faces.size();
   // The .raw mesh shares equal positions; the file has three lines per triangle.
   model.vertices = *format == convert::ModelFormat::kRaw ? 3 * mesh.faces.size() : mesh.positions.size();

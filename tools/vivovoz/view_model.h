@@ -14,7 +14,7 @@ namespace vivovoz::view {
 
 struct ViewedModel {
   convert::ModelFormat format = convert::ModelFormat::kGeo;
-  Bounds bounds;              // of every corner of every face, as drawn
+  tool::ModelBounds bounds;   // of every corner of every face, as drawn
   std::size_t vertices = 0;   // .geo: the vertex table; .raw: three per triangle; .obj: "v" lines
   std::size_t faces = 0;      // face lines (.geo), triangles (.raw), "f" lines (.obj)
   std::string geo_text;       // .obj only: the model as the .geo file `vivovoz convert` makes

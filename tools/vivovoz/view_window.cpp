@@ -130,7 +130,7 @@ void ViewWindow::Open(const std::string& file) {
     watch_.Add(tool::ToolNativePath(options_.texture));
     ReloadTexture();
   }
-  bounds_ = {};
+  bounds_.reset();
   caption_counts_.clear();
   Reload(true);
 }
@@ -150,7 +150,7 @@ void ViewWindow::Reload(bool frame) {
     }
     renderer_format_ = model.format;
     renderer_->Load(options_.file, model, options_.double_sided);
-    const bool first = bounds_.empty;
+    const bool first = !bounds_;
     bounds_ = model.bounds;
     caption_counts_ = " (" + std::to_string(model.vertices) + " vertices, " + std::to_string(model.faces) + " faces)";
     if (frame || first) FrameModel();
@@ -203,7 +203,7 @@ void ViewWindow::UpdateCaption() {
 }
 
 void ViewWindow::FrameModel() {
-  frame_.placement = PlacementFor(bounds_);
+  if (bounds_) frame_.placement = PlacementFor(*bounds_);
   camera_.Frame(static_cast<float>(ViewportWidth()) / static_cast<float>(std::max(1, ViewportHeight())));
 }
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/qt/file_watch.h"
@@ -85,7 +86,7 @@ class ViewWindow : public platform::Form {
 
   OrbitCamera camera_;
   FrameSettings frame_;
-  Bounds bounds_;               // of the model on screen
+  std::optional<tool::ModelBounds> bounds_;  // of the model on screen; none before the first load
   std::string caption_counts_;  // " - N vertices, M faces" of the model on screen
   std::string model_error_, texture_error_;
   platform::FileWatch watch_;
