@@ -4,8 +4,9 @@
 //   GeoLoadIntoDisplayList    LoadGeo on headless Mesa: parse (on a second thread, at this
 //                             size) while this thread compiles the display list
 //   ReplayIntoDisplayList     Mesa compiling the same GL calls replayed from a recording
-//   GeoLoadOverReplay         LoadGeo on two threads and on one, and the replay, in turn in every
-//                             iteration: the loads' times over the replay's
+//   GeoLoadOverReplay         LoadGeo on two threads and on one, the replay, the replay beside a
+//                             parser and the vertex section alone, in turn in every iteration:
+//                             their times over the replay's
 //   GeoLoadByThreads          loading grids of several sizes into a display list, parsing on the
 //                             compiling thread (threads:1) or on a second one (threads:2): where
 //                             the second thread starts to pay
@@ -22,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "bench/models/mesh_files.h"
@@ -159,16 +161,37 @@ void ReplayIntoDisplayList(benchmark::State& state) {
 }
 BENCHMARK(ReplayIntoDisplayList)->Unit(benchmark::kMillisecond)->MinTime(3);
 
+// A sink that ends the parse where the display list would begin: parsing into it times the
+// title, count and vertex section alone, which a load must read before it may compile anything.
+class StopAtListSink final : public models::ModelSink {
+ public:
+  struct ListReached {};
+  void BeginList(int) override { throw ListReached(); }
+  void EndList() override {}
+  void Begin(models::Primitive) override {}
+  void End() override {}
+  void Normal(float, float, float) override {}
+  void TexCoord(float, float) override {}
+  void Vertex(float, float, float) override {}
+};
+
 // LoadGeo, the same load parsing on the compiling thread, and the replay reference, side by side
-// in every iteration (each in turn first), so that all three meet the same load of a shared
-// machine. The time reported is LoadGeo's; load_over_replay and one_thread_over_replay are the
-// loads' total times over the replay's.
+// in every iteration (each in turn first), so that all of them meet the same load of a shared
+// machine; with them, two parts of the two-thread load measured on their own: the replay while a
+// parser reads the same file on a second thread (the compile slowed by a busy second core alone),
+// and the vertex section (during which the compiling thread can only wait). The time reported is
+// LoadGeo's; the counters are total times over the replay's: load_over_replay,
+// one_thread_over_replay, beside_parser_over_replay and vertex_section_over_replay.
 void GeoLoadOverReplay(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   const MeshFiles& mesh = Mesh();
   RAVAZazidez& rvx = Component();
   const auto& calls = RecordedModelCalls();
   GlModelSink gl;
+  const auto parse_into = [&](models::ModelSink& sink) {
+    auto reader = platform::TextFileReader::OpenNative(mesh.geo, mesh.geo);
+    models::ParseGeo(reader, 1, false, sink);
+  };
   const std::function<void()> runs[] = {
       [&] { rvx.LoadGeo(mesh.geo, 1, false); },
       [&] {
@@ -176,13 +199,29 @@ void GeoLoadOverReplay(benchmark::State& state) {
         models::LoadGeoCalls(reader, 1, false, gl, SIZE_MAX);
       },
       [&] { IssueRecordedCalls(calls); },
+      [&] {
+        std::thread parser([&] {
+          models::NullSink sink;
+          parse_into(sink);
+        });
+        IssueRecordedCalls(calls);
+        parser.join();
+      },
+      [&] {
+        StopAtListSink sink;
+        try {
+          parse_into(sink);
+        } catch (const StopAtListSink::ListReached&) {
+        }
+      },
   };
-  double totals[3] = {0, 0, 0};
+  constexpr std::size_t kRuns = std::size(runs);
+  double totals[kRuns] = {};
   std::size_t first = 0;
   for (auto _ : state) {
     double load_seconds = 0;
-    for (std::size_t turn = 0; turn < 3; ++turn) {
-      const std::size_t which = (first + turn) % 3;
+    for (std::size_t turn = 0; turn < kRuns; ++turn) {
+      const std::size_t which = (first + turn) % kRuns;
       const auto start = Clock::now();
       runs[which]();
       glFinish();
@@ -190,11 +229,13 @@ void GeoLoadOverReplay(benchmark::State& state) {
       totals[which] += seconds;
       if (which == 0) load_seconds = seconds;
     }
-    first = (first + 1) % 3;
+    first = (first + 1) % kRuns;
     state.SetIterationTime(load_seconds);
   }
   state.counters["load_over_replay"] = totals[0] / totals[2];
   state.counters["one_thread_over_replay"] = totals[1] / totals[2];
+  state.counters["beside_parser_over_replay"] = totals[3] / totals[2];
+  state.counters["vertex_section_over_replay"] = totals[4] / totals[2];
 }
 BENCHMARK(GeoLoadOverReplay)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(6);
 

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdlib>
+#include <random>
 #include <string>
 
 namespace vivovoz::models {
@@ -52,6 +55,28 @@ TEST(NumberTokensTest, RealsTakeSignFractionAndExponent) {
     EXPECT_EQ(value, 99) << text;
   }
   EXPECT_STREQ(NumberErrorText(NumberStatus::kInvalid), "Invalid numeric input");
+}
+
+// Plain decimals of every length around the limits of exact float arithmetic (2^24 for the
+// digits, ten digits after the point), with signs and leading zeros: each must come out as the
+// C library's correctly rounded strtof gives it, to the bit.
+TEST(NumberTokensTest, DecimalsRoundToTheNearestFloatAsStrtofDoes) {
+  std::mt19937 random(20261217);
+  const auto digits = [&](int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += static_cast<char>('0' + random() % 10);
+    return text;
+  };
+  for (int i = 0; i < 200000; ++i) {
+    std::string token = i % 3 == 0 ? "-" : i % 7 == 0 ? "+" : "";
+    token += digits(static_cast<int>(random() % 10));
+    if (random() % 4 != 0) token += "." + digits(static_cast<int>(random() % 13));
+    if (token.find_first_of("0123456789") == std::string::npos) continue;
+    float value = 0;
+    ASSERT_EQ(ParseReal(token, value), NumberStatus::kOk) << token;
+    const float expected = std::strtof(token.c_str(), nullptr);
+    ASSERT_EQ(std::bit_cast<uint32_t>(value), std::bit_cast<uint32_t>(expected)) << token;
+  }
 }
 
 // Leading zeros can make a number of any length; past kLongestNumber characters none counts.
