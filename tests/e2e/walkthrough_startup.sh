@@ -21,10 +21,17 @@ else
 fi
 
 wait_window '^Frame Rate : [0-9.]+ per sec$' 2 >/dev/null || fail "caption is '$(window_title "$id")' after 2 s"
-sleep 1
-rate=$(window_title "$id" | sed -E 's/^Frame Rate : ([0-9.]+) per sec$/\1/')
-awk -v r="$rate" 'BEGIN { exit !(r >= 15 && r <= 20.5) }' || fail "frame rate $rate outside 15..20.5"
-pass "caption reports $rate frames per second"
+# The caption is renewed every fifth frame of the 50 ms timer, so it reads about 20. Single
+# readings stray on a busy machine (up to 23.3 seen: five frames span less than 250 ms when the
+# tick that started them came late), so the check takes the median of nine readings over 3 s.
+rates=()
+for _ in 1 2 3 4 5 6 7 8 9; do
+  sleep 0.33
+  rates+=("$(window_title "$id" | sed -E 's/^Frame Rate : ([0-9.]+) per sec$/\1/')")
+done
+rate=$(printf '%s\n' "${rates[@]}" | sort -g | sed -n 5p)
+awk -v r="$rate" 'BEGIN { exit !(r >= 15 && r <= 20.5) }' || fail "median frame rate $rate outside 15..20.5 (readings ${rates[*]})"
+pass "caption reports a median of $rate frames per second (readings ${rates[*]})"
 
 # The sky above the courtyard is the background colour (0, 0, 0.1).
 screenshot "$E2E_TMP/start.png"
