@@ -1,20 +1,9 @@
 #include "inventory/inventory_main_form.h"
 
-
 #include "platform/qt/application.h"
 #include "platform/qt/rich_edit_loader.h"
-#include "platform/tick_count.h"
 
 namespace inventory {
-
-namespace {
-
-// The index one page on or back. The index has no bounds; past the integer range it wraps.
-int32_t Paged(int32_t index, int32_t step) {
-  return static_cast<int32_t>(static_cast<uint32_t>(index) + static_cast<uint32_t>(step));
-}
-
-}  // namespace
 
 TForm1::TForm1() {
   ApplyStoredBounds(62, 21, 611, 429);
@@ -41,12 +30,7 @@ TForm1::TForm1() {
 
   Timer1 = new platform::Timer(this, 50, false, [this] { Timer1Timer(); });
 
-  RVX3DA = std::make_unique<vivovoz::RAVAZazidez>(*Surface);
-  RVX3DA->SetBack_Red(0.55f);
-  RVX3DA->SetBack_Green(0.7f);
-  RVX3DA->SetBack_Blue(0.8f);
-  RVX3DA->SetSwapTheBuffer(false);
-  RVX3DA->SetStart3D(false);
+  Screen = std::make_unique<ItemScreen>(*Surface, static_cast<ItemWindow&>(*this));
 
   Panel2 = new platform::Panel(this);
   Panel2->SetColor(platform::DesktopColor());
@@ -86,40 +70,17 @@ QPushButton* TForm1::AddButton(int left, int width, const char* caption, Glyph g
 }
 
 void TForm1::FormShow() {
-  StartItemView(*RVX3DA, Item, InventoryViewport(OuterWidth(), OuterHeight(), Panel2->width(), Panel1->height()));
-  platform::LoadRichEditFile(*REditInventory, DescriptionFileFor(0));
-  LoadItemModels(*RVX3DA);
-  Timer1->SetEnabled(true);
-  FrameRate.Start(platform::GetTickCount());
+  Screen->Show(InventoryViewport(OuterWidth(), OuterHeight(), Panel2->width(), Panel1->height()));
 }
 
-void TForm1::Timer1Timer() {
-  RVX3DA->ClearScene();
-  DrawItem();
-  RVX3DA->SwapBuffer();
-  if (auto caption = FrameRate.CountFrame(platform::GetTickCount())) {
-    SetCaption(*caption);
-    FrameRate.Start(platform::GetTickCount());
-  }
-}
-
-void TForm1::DrawItem() { inventory::DrawItem(*RVX3DA, Item.ItemIndex, Item.SpinAngle); }
-
-void TForm1::BButNextClick() {
-  Item.ItemIndex = Paged(Item.ItemIndex, 1);
-  if (const char* file = DescriptionFileFor(Item.ItemIndex)) platform::LoadRichEditFile(*REditInventory, file);
-}
-
-void TForm1::BButPrevClick() {
-  Item.ItemIndex = Paged(Item.ItemIndex, -1);
-  if (const char* file = DescriptionFileFor(Item.ItemIndex)) platform::LoadRichEditFile(*REditInventory, file);
-}
-
-void TForm1::FormDblClick() {
-  RVX3DA->SetShading(!SmoothShading);
-  SmoothShading = !SmoothShading;
-}
-
+void TForm1::Timer1Timer() { Screen->DrawFrame(); }
+void TForm1::BButNextClick() { Screen->NextItem(); }
+void TForm1::BButPrevClick() { Screen->PreviousItem(); }
+void TForm1::FormDblClick() { Screen->ToggleShading(); }
 void TForm1::BitBtn4Click() { close(); }
+
+void TForm1::ShowDescription(const char* file_name) { platform::LoadRichEditFile(*REditInventory, file_name); }
+void TForm1::StartFrameTimer() { Timer1->SetEnabled(true); }
+void TForm1::ShowCaption(const std::string& caption) { SetCaption(caption); }
 
 }  // namespace inventory

@@ -2,8 +2,9 @@
 // The inventory's main window: the turning item in the 3D view, its description in a rich edit
 // on the left, and the button bar (Previous, Next, Use, Return To Game) along the bottom. The
 // 50 ms timer draws the frames and puts the frame rate in the caption every ten frames; a
-// double-click on the view switches between smooth and flat shading. Scene, view start-up and
-// the item table live in Qt-free files; this class binds them to the window's events.
+// double-click on the view switches between smooth and flat shading. What the handlers do with
+// the component and the item lives in the Qt-free ItemScreen (shared with the browser page);
+// this class builds the controls and binds the screen to the window's events.
 
 #include <QPushButton>
 #include <QTextEdit>
@@ -11,8 +12,7 @@
 
 #include "component/RVX_Vivovoz.h"
 #include "inventory/button_glyphs.h"
-#include "inventory/item_view.h"
-#include "platform/frame_rate.h"
+#include "inventory/item_screen.h"
 #include "platform/qt/form.h"
 #include "platform/qt/gl_view.h"
 #include "platform/qt/panel.h"
@@ -20,7 +20,7 @@
 
 namespace inventory {
 
-class TForm1 : public platform::Form {
+class TForm1 : public platform::Form, private ItemWindow {
   Q_OBJECT
  public:
   /// Creates the window from its stored settings: 611x429 at 62,21, caption "Orvane's New
@@ -36,8 +36,6 @@ class TForm1 : public platform::Form {
   void BButPrevClick();
   void FormDblClick();
   void BitBtn4Click();
-  /// One item frame: DrawItem of the shown item, advancing its spin.
-  void DrawItem();
 
   // Controls.
   platform::Panel* Panel1 = nullptr;
@@ -48,18 +46,18 @@ class TForm1 : public platform::Form {
   platform::Timer* Timer1 = nullptr;
   platform::GlView* View = nullptr;
   std::unique_ptr<platform::GlViewSurface> Surface;
-  std::unique_ptr<vivovoz::RAVAZazidez> RVX3DA;
   platform::Panel* Panel2 = nullptr;
   QTextEdit* REditInventory = nullptr;
 
-  // The view values FormShow sets: camera, light, item index, spin angle.
-  ShownItem Item;
-
-  // The frame-rate counters and the shading the double-click toggle believes in force.
-  platform::FrameRateReport FrameRate{10};
-  bool SmoothShading = true;
+  // The component, the shown item, the frame-rate counters and the shading.
+  std::unique_ptr<ItemScreen> Screen;
 
  private:
+  // ItemWindow: the rich edit, the timer and the caption of this window.
+  void ShowDescription(const char* file_name) override;
+  void StartFrameTimer() override;
+  void ShowCaption(const std::string& caption) override;
+
   /// A button of the bar at `left` (top 11, 25 high); `on_click` may be null (no handler).
   QPushButton* AddButton(int left, int width, const char* caption, Glyph glyph, void (TForm1::*on_click)());
 };

@@ -67,17 +67,17 @@ void TForm2::OnFocusChanged(QWidget* old, QWidget* now) {
 void TForm2::Edit2Exit() {
   std::array<std::string, 7> texts;
   for (size_t i = 0; i < texts.size(); ++i) texts[i] = Edit[i + 1]->text().toStdString();
-  ReadTestTexts(form1_, texts);
+  ReadTestTexts(form1_.Courtyard->Test, texts);
 }
 
 void TForm2::UpDown1Click(platform::UpDown::Button button) {
-  platform::CheckedAdd(form1_.TestIndex, button == platform::UpDown::Button::Up ? 1 : -1);
-  Edit[7]->setText(QString::fromStdString(TestTexts(form1_)[6]));
+  platform::CheckedAdd(form1_.Courtyard->Test.TestIndex, button == platform::UpDown::Button::Up ? 1 : -1);
+  Edit[7]->setText(QString::fromStdString(TestTexts(form1_.Courtyard->Test)[6]));
 }
 
 void TForm2::FormKeyDown(int key) {
-  const bool new_points = ApplyTestKey(form1_, key);
-  const auto texts = TestTexts(form1_);
+  const bool new_points = ApplyTestKey(form1_.Courtyard->Test, key);
+  const auto texts = TestTexts(form1_.Courtyard->Test);
   Edit[7]->setText(QString::fromStdString(texts[6]));
   if (!new_points) return;
   for (size_t i = 0; i < 6; ++i) Edit[i + 1]->setText(QString::fromStdString(texts[i]));

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   form1.SetTestDialog(&form2);
   // --watch: models and pictures edited on the drive are loaded again while the program runs.
   std::unique_ptr<walkthrough::DriveWatch> watch;
-  if (walkthrough::WantsWatch(argc, argv)) watch = std::make_unique<walkthrough::DriveWatch>(*form1.RVX);
+  if (walkthrough::WantsWatch(argc, argv)) watch = std::make_unique<walkthrough::DriveWatch>(*form1.Courtyard->RVX);
   form1.show();
   return application.Run();
 }

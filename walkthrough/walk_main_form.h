@@ -1,27 +1,24 @@
 #pragma once
 // The walk-through's main window: the 3D view of the courtyard, the Detail and Test menus, the
 // 50 ms frame timer with the frame-rate caption, walking keys, and the view-point report when
-// it closes. Scene, start-up and key rules live in Qt-free files; this class binds them to the
-// window's events.
+// it closes. What the handlers do with the component and the walk lives in the Qt-free
+// CourtyardWalk (shared with the browser page); this class builds the menus and binds the walk
+// to the window's events.
 
 #include <QAction>
 #include <QMenu>
 #include <memory>
 
-#include "component/RVX_Vivovoz.h"
-#include "platform/frame_rate.h"
 #include "platform/qt/form.h"
 #include "platform/qt/gl_view.h"
 #include "platform/qt/timer.h"
-#include "walkthrough/courtyard_frame.h"
-#include "walkthrough/test_values.h"
-#include "walkthrough/walk_controls.h"
+#include "walkthrough/courtyard_walk.h"
 
 namespace walkthrough {
 
 class TForm2;
 
-class TForm1 : public platform::Form, public TestValues {
+class TForm1 : public platform::Form, private WalkWindow {
   Q_OBJECT
  public:
   /// Creates the window from its stored settings: 497x427 at 131,63, caption "Form1", the
@@ -45,26 +42,21 @@ class TForm1 : public platform::Form, public TestValues {
   void UltraLow1Click();
   void Test1Click();
 
-  /// The frame's detail conditions from the Detail menu's checked item.
-  DetailConditions Detail() const;
-
   // Controls.
   platform::GlView* View = nullptr;
   std::unique_ptr<platform::GlViewSurface> Surface;
-  std::unique_ptr<vivovoz::RAVAZazidez> RVX;
   platform::Timer* Timer1 = nullptr;
   QMenu* Detail1 = nullptr;
   QAction *Highest1 = nullptr, *Medium1 = nullptr, *Low1 = nullptr, *Lowest1 = nullptr, *UltraLow1 = nullptr;
   QAction* Test1 = nullptr;
 
-  // State, given its start values by FormShow.
-  WalkState Walk;
-  vivovoz::TVector4 LightPosition;
-  bool Closing = false;  // the test values (TestIndex, TestPoint1..3) come from TestValues
-  platform::FrameRateReport FrameRate{5};
+  // The component, the walk, the test values, the detail level and the frame-rate counters.
+  std::unique_ptr<CourtyardWalk> Courtyard;
 
  private:
+  /// Checks `item` alone and makes its level the walk's detail level.
   void CheckOnly(QAction* item);
+  void ShowCaption(const std::string& caption) override;  // WalkWindow
   TForm2* test_dialog_ = nullptr;
 };
 

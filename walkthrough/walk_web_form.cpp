@@ -1,8 +1,6 @@
 #include "walkthrough/walk_web_form.h"
 
 #include "platform/number_text.h"
-#include "platform/tick_count.h"
-#include "walkthrough/courtyard_view.h"
 
 namespace walkthrough::web {
 
@@ -15,10 +13,6 @@ constexpr const char* kEditIds[7] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"
 }  // namespace
 
 TForm1::TForm1() : Timer1(50, [this] { Timer1Timer(); }) {
-  RVX = std::make_unique<vivovoz::RAVAZazidez>(Surface);
-  RVX->SetBack_Blue(0.1f);
-  RVX->SetSwapTheBuffer(false);
-  RVX->SetStart3D(false);
   OnCommand("Highest1", [this] { Highest1Click(); });
   OnCommand("Medium1", [this] { Medium1Click(); });
   OnCommand("Low1", [this] { Low1Click(); });
@@ -30,29 +24,13 @@ TForm1::TForm1() : Timer1(50, [this] { Timer1Timer(); }) {
   Timer1.SetEnabled(true);
 }
 
-void TForm1::FormShow() {
-  Walk = StartWalkState();
-  Test = {};
-  LightPosition = kLightPosition;
-  ShowCourtyard(*RVX, Walk, kOuterWidth, kOuterHeight);
-  FrameRate.Start(platform::GetTickCount());
-}
-
-void TForm1::Timer1Timer() {
-  DrawCourtyardFrame(*RVX, Detail(), Walk.GateAngle);
-  if (auto caption = FrameRate.CountFrame(platform::GetTickCount())) {
-    platform::web::SetCaption(*caption);
-    FrameRate.Start(platform::GetTickCount());
-  }
-}
-
-void TForm1::FormKeyDown(int virtual_key) {
-  ApplyWalkKey(Walk, virtual_key);
-  RVX->SetCamera(Walk.CameraPosition, Walk.CameraRotation);
-}
+void TForm1::FormShow() { Courtyard.Show(kOuterWidth, kOuterHeight); }
+void TForm1::Timer1Timer() { Courtyard.DrawFrame(); }
+void TForm1::FormKeyDown(int virtual_key) { Courtyard.KeyDown(virtual_key); }
+void TForm1::ShowCaption(const std::string& caption) { platform::web::SetCaption(caption); }
 
 void TForm1::CheckOnly(DetailLevel level) {
-  checked_ = level;
+  Courtyard.Level = level;
   platform::web::SetChecked("Highest1", level == DetailLevel::Highest);
   platform::web::SetChecked("Medium1", level == DetailLevel::Medium);
   platform::web::SetChecked("Low1", level == DetailLevel::Low);
@@ -67,12 +45,10 @@ void TForm1::Lowest1Click() { CheckOnly(DetailLevel::Lowest); }
 void TForm1::UltraLow1Click() { CheckOnly(DetailLevel::UltraLow); }
 
 void TForm1::Test1Click() {
-  const auto texts = TestTexts(Test);
+  const auto texts = TestTexts(Courtyard.Test);
   for (int i = 0; i < 7; ++i) platform::web::SetControlText(kEditIds[i], texts[static_cast<size_t>(i)]);
   platform::web::SetVisible("Form2", true);
 }
-
-DetailConditions TForm1::Detail() const { return ConditionsFor(checked_); }
 
 TForm2::TForm2(TForm1& form1) : form1_(form1) {
   // Leaving Edit1..Edit7 for another control of the dialog converts the texts back.
@@ -88,23 +64,23 @@ TForm2::TForm2(TForm1& form1) : form1_(form1) {
 void TForm2::Edit2Exit() {
   std::array<std::string, 7> texts;
   for (int i = 0; i < 7; ++i) texts[static_cast<size_t>(i)] = platform::web::ControlText(kEditIds[i]);
-  ReadTestTexts(form1_.Test, texts);
+  ReadTestTexts(form1_.Courtyard.Test, texts);
 }
 
-void TForm2::ShowIndex() { platform::web::SetControlText("Edit7", TestTexts(form1_.Test)[6]); }
+void TForm2::ShowIndex() { platform::web::SetControlText("Edit7", TestTexts(form1_.Courtyard.Test)[6]); }
 
 void TForm2::ShowPoints() {
-  const auto texts = TestTexts(form1_.Test);
+  const auto texts = TestTexts(form1_.Courtyard.Test);
   for (int i = 0; i < 6; ++i) platform::web::SetControlText(kEditIds[i], texts[static_cast<size_t>(i)]);
 }
 
 void TForm2::UpDown1Click(bool up) {
-  platform::CheckedAdd(form1_.Test.TestIndex, up ? 1 : -1);
+  platform::CheckedAdd(form1_.Courtyard.Test.TestIndex, up ? 1 : -1);
   ShowIndex();
 }
 
 void TForm2::FormKeyDown(int virtual_key) {
-  const bool new_points = ApplyTestKey(form1_.Test, virtual_key);
+  const bool new_points = ApplyTestKey(form1_.Courtyard.Test, virtual_key);
   ShowIndex();
   if (new_points) ShowPoints();
 }

@@ -112,7 +112,7 @@ TEST_F(MainFormTest, PagingLoadsTheDescriptionOfItemsZeroToTwoOnly) {
   auto previous = [&] { QTest::mouseClick(form.BButPrev, Qt::LeftButton); };
 
   next();
-  EXPECT_EQ(form.Item.ItemIndex, 1);
+  EXPECT_EQ(form.Screen->Item.ItemIndex, 1);
   EXPECT_EQ(Text(form), "Shield");
   next();
   EXPECT_EQ(Text(form), "Default");
@@ -120,7 +120,7 @@ TEST_F(MainFormTest, PagingLoadsTheDescriptionOfItemsZeroToTwoOnly) {
   Describe("Default.rtf", "Default, second version");
   for (int index = 3; index <= 6; ++index) {
     next();
-    EXPECT_EQ(form.Item.ItemIndex, index);
+    EXPECT_EQ(form.Screen->Item.ItemIndex, index);
     EXPECT_EQ(Text(form), "Default") << index;
   }
   for (int index = 5; index >= 3; --index) {
@@ -128,19 +128,19 @@ TEST_F(MainFormTest, PagingLoadsTheDescriptionOfItemsZeroToTwoOnly) {
     EXPECT_EQ(Text(form), "Default") << index;
   }
   previous();
-  EXPECT_EQ(form.Item.ItemIndex, 2);
+  EXPECT_EQ(form.Screen->Item.ItemIndex, 2);
   EXPECT_EQ(Text(form), "Default, second version");
   previous();
   previous();
   EXPECT_EQ(Text(form), "Ball and chain");
   previous();
-  EXPECT_EQ(form.Item.ItemIndex, -1);
+  EXPECT_EQ(form.Screen->Item.ItemIndex, -1);
   EXPECT_EQ(Text(form), "Ball and chain");
   Describe("Ball&Chain.rtf", "Ball and chain, again");
   next();
-  EXPECT_EQ(form.Item.ItemIndex, 0);
+  EXPECT_EQ(form.Screen->Item.ItemIndex, 0);
   EXPECT_EQ(Text(form), "Ball and chain, again");
-  EXPECT_EQ(form.Item.SpinAngle, 0.0f) << "paging leaves the spin alone";
+  EXPECT_EQ(form.Screen->Item.SpinAngle, 0.0f) << "paging leaves the spin alone";
 }
 
 TEST_F(MainFormTest, AMissingDescriptionRaisesAndKeepsTheTextButNotTheIndex) {
@@ -153,7 +153,7 @@ TEST_F(MainFormTest, AMissingDescriptionRaisesAndKeepsTheTextButNotTheIndex) {
   } catch (const platform::Exception& error) {
     EXPECT_EQ(error.Message(), "Cannot open file Shield.rtf");
   }
-  EXPECT_EQ(form.Item.ItemIndex, 1);
+  EXPECT_EQ(form.Screen->Item.ItemIndex, 1);
   EXPECT_EQ(Text(form), "Ball and chain");
 }
 
@@ -164,14 +164,14 @@ TEST_F(MainFormTest, DoubleClickTogglesShadingOnTheViewOnly) {
   QWindow* window = form.windowHandle();
   auto double_click = [&](QPoint at) { QTest::mouseDClick(window, Qt::LeftButton, {}, at); };
 
-  EXPECT_TRUE(form.SmoothShading);
+  EXPECT_TRUE(form.Screen->SmoothShading);
   double_click({400, 200});  // the 3D view
-  EXPECT_FALSE(form.SmoothShading);
+  EXPECT_FALSE(form.Screen->SmoothShading);
   double_click({400, 200});
-  EXPECT_TRUE(form.SmoothShading);
+  EXPECT_TRUE(form.Screen->SmoothShading);
   for (QPoint on_panel : {QPoint(5, 300), QPoint(100, 100), QPoint(50, 405), QPoint(530, 405), QPoint(140, 395)}) {
     double_click(on_panel);
-    EXPECT_TRUE(form.SmoothShading) << on_panel.x() << "," << on_panel.y();
+    EXPECT_TRUE(form.Screen->SmoothShading) << on_panel.x() << "," << on_panel.y();
   }
 }
 
@@ -187,11 +187,11 @@ TEST_F(MainFormTest, EnterClicksTheFocusedButtonAndTabLeavesTheEditableDescripti
   };
 
   QTest::keyClick(focus(form.BButPrev), Qt::Key_Return);
-  EXPECT_EQ(form.Item.ItemIndex, -1);
+  EXPECT_EQ(form.Screen->Item.ItemIndex, -1);
   QTest::keyClick(focus(form.BButNext), Qt::Key_Enter, Qt::KeypadModifier);
-  EXPECT_EQ(form.Item.ItemIndex, 0);
+  EXPECT_EQ(form.Screen->Item.ItemIndex, 0);
   QTest::keyClick(focus(form.BitBtn3), Qt::Key_Return);  // Use has no handler: nothing happens
-  EXPECT_EQ(form.Item.ItemIndex, 0);
+  EXPECT_EQ(form.Screen->Item.ItemIndex, 0);
   EXPECT_TRUE(form.isVisible());
 
   const std::string text = Text(form);

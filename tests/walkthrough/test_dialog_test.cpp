@@ -34,6 +34,7 @@ class TestDialogTest : public ::testing::Test {
 
   TForm1 form1;
   TForm2 form2{form1};
+  TestValues& values = form1.Courtyard->Test;  // what the dialog edits
   std::vector<std::string> reports;
 };
 
@@ -59,25 +60,25 @@ TEST_F(TestDialogTest, LeavingAnEditConvertsInOrderUpToTheFirstFaultyOne) {
   Focus(12);  // another control of the dialog
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0], "'x' is not a valid floating point value");
-  EXPECT_EQ(form1.TestPoint1.X, 1.5f);
-  EXPECT_EQ(form1.TestPoint1.Y, 0.0f);
-  EXPECT_EQ(form1.TestPoint2.X, 0.0f);
-  EXPECT_EQ(form1.TestIndex, 0);
+  EXPECT_EQ(values.TestPoint1.X, 1.5f);
+  EXPECT_EQ(values.TestPoint1.Y, 0.0f);
+  EXPECT_EQ(values.TestPoint2.X, 0.0f);
+  EXPECT_EQ(values.TestIndex, 0);
 
   form2.Edit[2]->setText("-2");
   Focus(2);
   Focus(7);
   EXPECT_EQ(reports.size(), 1u);
-  EXPECT_EQ(form1.TestPoint1.Y, -2.0f);
-  EXPECT_EQ(form1.TestPoint2.X, 3.0f);
-  EXPECT_EQ(form1.TestIndex, 12);
+  EXPECT_EQ(values.TestPoint1.Y, -2.0f);
+  EXPECT_EQ(values.TestPoint2.X, 3.0f);
+  EXPECT_EQ(values.TestIndex, 12);
 }
 
 TEST_F(TestDialogTest, NumberBeyondSingleRangeReportsOverflowAndStoresNothingFromThere) {
   for (const char* beyond : {"1e39", "-3.5E38"}) {
     Focus(2);
-    form1.TestPoint1 = {};
-    form1.TestPoint2 = {};
+    values.TestPoint1 = {};
+    values.TestPoint2 = {};
     reports.clear();
     form2.Edit[1]->setText("2");
     form2.Edit[2]->setText(beyond);
@@ -86,17 +87,17 @@ TEST_F(TestDialogTest, NumberBeyondSingleRangeReportsOverflowAndStoresNothingFro
     Focus(12);
     ASSERT_EQ(reports.size(), 1u) << beyond;
     EXPECT_EQ(reports[0], "Floating point overflow");
-    EXPECT_EQ(form1.TestPoint1.X, 2.0f);
-    EXPECT_EQ(form1.TestPoint1.Y, 0.0f) << beyond;
-    EXPECT_EQ(form1.TestPoint2.X, 0.0f);
-    EXPECT_EQ(form1.TestIndex, 0);
+    EXPECT_EQ(values.TestPoint1.X, 2.0f);
+    EXPECT_EQ(values.TestPoint1.Y, 0.0f) << beyond;
+    EXPECT_EQ(values.TestPoint2.X, 0.0f);
+    EXPECT_EQ(values.TestIndex, 0);
   }
   form2.Edit[2]->setText("3.4E38");  // just inside the range
   Focus(2);
   Focus(12);
   EXPECT_EQ(reports.size(), 1u);
-  EXPECT_EQ(form1.TestPoint1.Y, 3.4e38f);
-  EXPECT_EQ(form1.TestIndex, 12);
+  EXPECT_EQ(values.TestPoint1.Y, 3.4e38f);
+  EXPECT_EQ(values.TestIndex, 12);
 }
 
 TEST_F(TestDialogTest, EmptyEditReportsTheEmptyText) {
@@ -113,14 +114,14 @@ TEST_F(TestDialogTest, EmptyEditReportsTheEmptyText) {
 
 TEST_F(TestDialogTest, UpDownStepsOnlyWhenItsPositionMoves) {
   form2.UpDown1->Press(platform::UpDown::Button::Down);  // at 0: nothing
-  EXPECT_EQ(form1.TestIndex, 0);
+  EXPECT_EQ(values.TestIndex, 0);
   EXPECT_EQ(Text(7), "0");
   for (int i = 0; i < 105; ++i) form2.UpDown1->Press(platform::UpDown::Button::Up);
   EXPECT_EQ(form2.UpDown1->Position(), 100);
-  EXPECT_EQ(form1.TestIndex, 100);
+  EXPECT_EQ(values.TestIndex, 100);
   EXPECT_EQ(Text(7), "100");
   form2.UpDown1->Press(platform::UpDown::Button::Down);
-  EXPECT_EQ(form1.TestIndex, 99);
+  EXPECT_EQ(values.TestIndex, 99);
 }
 
 TEST_F(TestDialogTest, ArrowsStepTheIndexFromAnyEdit) {
@@ -128,42 +129,42 @@ TEST_F(TestDialogTest, ArrowsStepTheIndexFromAnyEdit) {
     Focus(edit);
     QTest::keyClick(form2.Edit[static_cast<size_t>(edit)], Qt::Key_Right);
   }
-  EXPECT_EQ(form1.TestIndex, 4);
+  EXPECT_EQ(values.TestIndex, 4);
   Focus(5);
   QTest::keyClick(form2.Edit[5], Qt::Key_Left);
-  EXPECT_EQ(form1.TestIndex, 3);
+  EXPECT_EQ(values.TestIndex, 3);
   EXPECT_EQ(Text(7), "3");
 }
 
 TEST_F(TestDialogTest, AnyKeyFirstRewritesEdit7WithTheIndex) {
   Focus(7);
-  form1.TestIndex = 4;
+  values.TestIndex = 4;
   form2.Edit[7]->setText("");
   QTest::keyClick(form2.Edit[7], Qt::Key_5);
   EXPECT_EQ(Text(7), "45");  // rewritten to "4", then the typed digit goes in
-  EXPECT_EQ(form1.TestIndex, 4);
+  EXPECT_EQ(values.TestIndex, 4);
 }
 
 TEST_F(TestDialogTest, IndexStepPastTheTopReportsOverflowAndWraps) {
   Focus(3);
-  form1.TestIndex = INT_MAX;
+  values.TestIndex = INT_MAX;
   QTest::keyClick(form2.Edit[3], Qt::Key_Right);
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0], "Integer overflow");
-  EXPECT_EQ(form1.TestIndex, INT_MIN);
+  EXPECT_EQ(values.TestIndex, INT_MIN);
   EXPECT_EQ(Text(7), "0");  // not refreshed by the failed step
 }
 
 TEST_F(TestDialogTest, F12FillsThePointsFromZeroTwoAndMinusTwo) {
   Focus(1);
   QTest::keyClick(form2.Edit[1], Qt::Key_F12);
-  const float values[] = {form1.TestPoint1.X, form1.TestPoint1.Y, form1.TestPoint2.X,
-                          form1.TestPoint2.Y, form1.TestPoint3.X, form1.TestPoint3.Y};
+  const float points[] = {values.TestPoint1.X, values.TestPoint1.Y, values.TestPoint2.X,
+                          values.TestPoint2.Y, values.TestPoint3.X, values.TestPoint3.Y};
   for (int i = 1; i <= 6; ++i) {
     EXPECT_TRUE(Text(i) == "0" || Text(i) == "2" || Text(i) == "-2") << Text(i).toStdString();
-    EXPECT_EQ(Text(i).toFloat(), values[i - 1]);
+    EXPECT_EQ(Text(i).toFloat(), points[i - 1]);
   }
-  EXPECT_EQ(form1.TestIndex, 0);
+  EXPECT_EQ(values.TestIndex, 0);
 }
 
 TEST(DetailMenu, ExactlyOneItemIsCheckedAfterEachChoice) {
@@ -184,7 +185,7 @@ TEST(DetailMenu, ExactlyOneItemIsCheckedAfterEachChoice) {
     EXPECT_EQ(checked(), c.marks) << c.item;
   }
   form1.Lowest1->trigger();
-  const DetailConditions d = form1.Detail();
+  const DetailConditions d = form1.Courtyard->Detail();
   EXPECT_FALSE(d.full_detail);
   EXPECT_FALSE(d.textured_masonry);
   EXPECT_FALSE(d.spikes_shown);
