@@ -22,7 +22,7 @@ EM_JS(void, vivovoz_page_message, (const char* text, int error), {
 
 EM_JS(char*, vivovoz_page_value, (const char* id), {
   const element = document.getElementById(UTF8ToString(id));
-  const text = element ? element.value : '';
+  const text = element ? element.value : "";
   const size = lengthBytesUTF8(text) + 1;
   const memory = _malloc(size);
   stringToUTF8(text, memory, size);
