@@ -23,9 +23,9 @@ namespace vivovoz::pictures {
 
 namespace {
 
-// Qt's allocation limit in MiB: the decoder's largest picture at 4 bytes a pixel, the width Qt
-// decodes most formats to.
-constexpr int kQtAllocationLimitMiB = static_cast<int>(ruvodadi::kMaxBmpPixels * 4 >> 20);
+// Qt's allocation limit in MiB for pictures of up to `max_pixels`: at 4 bytes a pixel, the width
+// Qt decodes most formats to.
+int QtAllocationLimitMiB(int64_t max_pixels) { return static_cast<int>(std::max<int64_t>(1, max_pixels * 4 >> 20)); }
 
 // The ending of `file` after its last dot, lower case; empty when there is none.
 std::string Extension(std::string_view file) {
@@ -55,15 +55,14 @@ bool QtHandles(std::string_view file, bool for_writing) {
   return !extension.empty() && std::binary_search(formats.begin(), formats.end(), extension);
 }
 
-std::string SizeLimitError(int64_t width, int64_t height) {
+std::string SizeLimitError(int64_t width, int64_t height, const PictureLimits& limits) {
   return "picture size " + std::to_string(width) + " x " + std::to_string(height) + " exceeds the limit of " +
-         std::to_string(ruvodadi::kMaxBmpSide) + " per side and " + std::to_string(ruvodadi::kMaxBmpPixels) +
-         " pixels";
+         std::to_string(limits.max_side) + " per side and " + std::to_string(limits.max_pixels) + " pixels";
 }
 
-bool WithinLimits(const QSize& size) {
-  return size.width() <= ruvodadi::kMaxBmpSide && size.height() <= ruvodadi::kMaxBmpSide &&
-         int64_t{size.width()} * size.height() <= ruvodadi::kMaxBmpPixels;
+bool WithinLimits(const QSize& size, const PictureLimits& limits) {
+  return size.width() <= limits.max_side && size.height() <= limits.max_side &&
+         int64_t{size.width()} * size.height() <= limits.max_pixels;
 }
 
 RgbPicture ReadBmp(const std::string& file) {
@@ -126,24 +125,27 @@ class QtMessageCapture {
 
 }  // namespace
 
+PictureLimits DecoderLimits() { return {ruvodadi::kMaxBmpSide, ruvodadi::kMaxBmpPixels}; }
+
 RgbPicture DecodePicture(std::string_view bytes, std::string_view extension, const std::string& file,
-                         bool* had_transparency) {
+                         bool* had_transparency, const PictureLimits& limits) {
   QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
   if (extension == "tga") AddTgaFooterIfMissing(data);
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
 
   const QtMessageCapture messages;
-  QImageReader::setAllocationLimit(kQtAllocationLimitMiB);
+  QImageReader::setAllocationLimit(QtAllocationLimitMiB(limits.max_pixels));
   QImageReader reader(&buffer, QByteArray(extension.data(), static_cast<qsizetype>(extension.size())));
   reader.setAutoTransform(true);  // a photo stands as viewers show it
   const QSize declared = reader.size();
-  if (declared.isValid() && !WithinLimits(declared))
-    throw platform::Exception(SizeLimitError(declared.width(), declared.height()), file);
+  if (declared.isValid() && !WithinLimits(declared, limits))
+    throw platform::Exception(SizeLimitError(declared.width(), declared.height(), limits), file);
   QImage image = reader.read();
   if (image.isNull())
     throw platform::Exception("cannot read the picture: " + reader.errorString().toStdString() + messages.Text(), file);
-  if (!WithinLimits(image.size())) throw platform::Exception(SizeLimitError(image.width(), image.height()), file);
+  if (!WithinLimits(image.size(), limits))
+    throw platform::Exception(SizeLimitError(image.width(), image.height(), limits), file);
 
   // Non-premultiplied ARGB keeps each pixel's colour as painted, whatever its alpha.
   image = image.convertToFormat(QImage::Format_ARGB32);

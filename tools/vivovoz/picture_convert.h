@@ -21,6 +21,14 @@ struct RgbPicture {
   std::vector<uint8_t> pixels;
 };
 
+/// The largest picture taken: by default the programs' decoder's limits (ruvodadi::kMaxBmpSide,
+/// kMaxBmpPixels).
+struct PictureLimits {
+  int32_t max_side;
+  int64_t max_pixels;
+};
+PictureLimits DecoderLimits();
+
 /// True when the ending of `file` (any letter case) is ".bmp" or a format Qt can read here.
 bool CanReadPicture(std::string_view file);
 /// True when the ending of `file` (any letter case) is ".bmp" or a format Qt can write here.
@@ -43,9 +51,10 @@ RgbPicture ReadPicture(const std::string& file, bool* had_transparency = nullptr
 /// file that is not a .bmp. `extension` (lower case, no dot: "png", "tga") names the format
 /// to try first; Qt goes by the content when that fails. `file` only names the picture in
 /// errors. A TGA without the TGA 2.0 footer (which Qt's reader insists on) is read as if it had
-/// an empty one. Throws platform::Exception as ReadPicture.
+/// an empty one. Throws platform::Exception as ReadPicture, with `limits` in place of the
+/// decoder's (a fuzzer keeps pictures small with smaller ones; no limit may exceed the decoder's).
 RgbPicture DecodePicture(std::string_view bytes, std::string_view extension, const std::string& file,
-                         bool* had_transparency = nullptr);
+                         bool* had_transparency = nullptr, const PictureLimits& limits = DecoderLimits());
 
 /// Writes `picture` to `file`: .bmp as a 24-bit uncompressed BMP, any other ending through
 /// Qt's writer for that format. Throws platform::Exception naming `file`: "cannot write:
