@@ -57,9 +57,8 @@ TEST(NumberTokensTest, RealsTakeSignFractionAndExponent) {
   EXPECT_STREQ(NumberErrorText(NumberStatus::kInvalid), "Invalid numeric input");
 }
 
-// Plain decimals of up to 21 digits, with signs and leading zeros, many of them halfway cases
-// of short float rounding: each must come out as the C library's correctly rounded strtof gives
-// it, to the bit.
+// 200,000 plain decimals of up to 21 digits, with signs and leading zeros: each must come out
+// as the C library's correctly rounded strtof gives it, to the bit.
 TEST(NumberTokensTest, DecimalsRoundToTheNearestFloatAsStrtofDoes) {
   std::mt19937 random(20261217);
   const auto digits = [&](int count) {
