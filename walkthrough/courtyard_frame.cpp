@@ -2,13 +2,10 @@
 
 namespace walkthrough {
 
-DetailConditions ConditionsFromChecks(bool highest, bool /*medium*/, bool low, bool lowest, bool ultra_low) {
-  return {highest, !(low || lowest || ultra_low), !(ultra_low || lowest), !ultra_low};
-}
-
 DetailConditions ConditionsFor(DetailLevel level) {
-  return ConditionsFromChecks(level == DetailLevel::Highest, level == DetailLevel::Medium, level == DetailLevel::Low,
-                              level == DetailLevel::Lowest, level == DetailLevel::UltraLow);
+  const bool lowest_or_below = level == DetailLevel::Lowest || level == DetailLevel::UltraLow;
+  return {level == DetailLevel::Highest, level == DetailLevel::Highest || level == DetailLevel::Medium,
+          !lowest_or_below, level != DetailLevel::UltraLow};
 }
 
 }  // namespace walkthrough

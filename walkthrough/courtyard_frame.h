@@ -18,10 +18,6 @@ struct DetailConditions {
   bool trees_shown;       // Ultra-Low not checked
 };
 
-/// The conditions from the checked states of the five items (Highest, Medium, Low, Lowest,
-/// Ultra-Low), exactly as the frame reads them.
-DetailConditions ConditionsFromChecks(bool highest, bool medium, bool low, bool lowest, bool ultra_low);
-
 /// The conditions when exactly `level` is checked.
 DetailConditions ConditionsFor(DetailLevel level);
 
