@@ -5,8 +5,9 @@
 //                             size) while this thread compiles the display list
 //   ReplayIntoDisplayList     Mesa compiling the same GL calls replayed from a recording
 //   GeoLoadOverReplay         LoadGeo on two threads and on one, the replay, the replay beside a
-//                             parser and the vertex section alone, in turn in every iteration:
-//                             their times over the replay's
+//                             parser, the replay handed over through the call ring and the vertex
+//                             section alone, in turn in every iteration: their times over the
+//                             replay's
 //   GeoLoadByThreads          loading grids of several sizes into a display list, parsing on the
 //                             compiling thread (threads:1) or on a second one (threads:2): where
 //                             the second thread starts to pay
@@ -30,6 +31,7 @@
 #include "component/RVX_Vivovoz.h"
 #include "component/gl_model_sink.h"
 #include "component/models/model_loading.h"
+#include "component/models/worker_parse.h"
 #include "component/models/geo_parser.h"
 #include "component/models/recording_sink.h"
 #include "platform/egl_surface.h"
@@ -136,6 +138,36 @@ void IssueRecordedCalls(const std::vector<models::RecordedCall>& calls) {
   }
 }
 
+// The recorded calls, made on `sink`.
+void SendRecordedCalls(const std::vector<models::RecordedCall>& calls, models::ModelSink& sink) {
+  using Kind = models::RecordedCall::Kind;
+  for (const models::RecordedCall& call : calls) {
+    switch (call.kind) {
+      case Kind::kBeginList:
+        sink.BeginList(call.list);
+        break;
+      case Kind::kEndList:
+        sink.EndList();
+        break;
+      case Kind::kBegin:
+        sink.Begin(call.primitive);
+        break;
+      case Kind::kEnd:
+        sink.End();
+        break;
+      case Kind::kNormal:
+        sink.Normal(call.v[0], call.v[1], call.v[2]);
+        break;
+      case Kind::kTexCoord:
+        sink.TexCoord(call.v[0], call.v[1]);
+        break;
+      case Kind::kVertex:
+        sink.Vertex(call.v[0], call.v[1], call.v[2]);
+        break;
+    }
+  }
+}
+
 // The calls LoadGeo makes for the benchmark model, recorded once.
 const std::vector<models::RecordedCall>& RecordedModelCalls() {
   static const auto* calls = [] {
@@ -177,11 +209,13 @@ class StopAtListSink final : public models::ModelSink {
 
 // LoadGeo, the same load parsing on the compiling thread, and the replay reference, side by side
 // in every iteration (each in turn first), so that all of them meet the same load of a shared
-// machine; with them, two parts of the two-thread load measured on their own: the replay while a
-// parser reads the same file on a second thread (the compile slowed by a busy second core alone),
-// and the vertex section (during which the compiling thread can only wait). The time reported is
-// LoadGeo's; the counters are total times over the replay's: load_over_replay,
-// one_thread_over_replay, beside_parser_over_replay and vertex_section_over_replay.
+// machine; with them, three parts of the two-thread load measured on their own: the replay while
+// a parser reads the same file on a second thread (the compile slowed by a busy second core
+// alone), the recorded calls handed over from a second thread through the call ring (the
+// hand-over alone, no parsing), and the vertex section (during which the compiling thread can
+// only wait). The time reported is LoadGeo's; the counters are total times over the replay's:
+// load_over_replay, one_thread_over_replay, beside_parser_over_replay, handed_over_over_replay
+// and vertex_section_over_replay.
 void GeoLoadOverReplay(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   const MeshFiles& mesh = Mesh();
@@ -206,6 +240,9 @@ void GeoLoadOverReplay(benchmark::State& state) {
         });
         IssueRecordedCalls(calls);
         parser.join();
+      },
+      [&] {
+        models::ParseOnWorker([&](models::ModelSink& writer) { SendRecordedCalls(calls, writer); }, gl);
       },
       [&] {
         StopAtListSink sink;
@@ -235,7 +272,8 @@ void GeoLoadOverReplay(benchmark::State& state) {
   state.counters["load_over_replay"] = totals[0] / totals[2];
   state.counters["one_thread_over_replay"] = totals[1] / totals[2];
   state.counters["beside_parser_over_replay"] = totals[3] / totals[2];
-  state.counters["vertex_section_over_replay"] = totals[4] / totals[2];
+  state.counters["handed_over_over_replay"] = totals[4] / totals[2];
+  state.counters["vertex_section_over_replay"] = totals[5] / totals[2];
 }
 BENCHMARK(GeoLoadOverReplay)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(6);
 
