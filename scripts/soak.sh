@@ -20,8 +20,8 @@ source "$root/tests/e2e/inventory_lib.sh"
 # The inventory's pages repeat every 14 s and the walking keys every 4 s, so a window of 28 samples
 # holds whole cycles of both. Measured over 300 s, resident memory swings by up to 2 MiB within a
 # cycle and settles after 60-120 s, with single steps of up to 1 MiB;
-# a leak of 32 KiB per page turn, put in to try it, grew by 2.1 MiB between the two windows of a
-# 120 s run and failed it.
+# a leak of 32 KiB per page turn, put in to try it, grew by 2.5 MiB between the two windows of a
+# 120 s run and failed it, where the clean run grew by 0.1 MiB.
 warmup=30 window=28 max_growth_kib=2048 min_rate=15
 samples="$build/soak.tsv"
 
@@ -103,7 +103,7 @@ report=$(awk -F'\t' -v warmup="$warmup" -v window="$window" -v max_growth="$max_
       if (rows < warmup + 2 * window) continue
       for (i = 1; i <= window; i++) tail[i] = kib[p, rows - window + i]
       for (i = 1; i <= nb[p]; i++) around[i] = base[p, i]
-      before = median(around, nb[p]); after = median(tail, 10)
+      before = median(around, nb[p]); after = median(tail, window)
       printf "%s: VmRSS median %d KiB over %d-%d s, %d KiB over the last %d s (growth %+d KiB)\n", name[p], before, warmup, warmup + window, after, window, after - before
       if (after - before > max_growth) { printf "FAIL: %s memory grew by %d KiB after %d s\n", name[p], after - before, warmup; failed = 1 }
     }
