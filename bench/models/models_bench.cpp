@@ -33,6 +33,7 @@
 #include "component/models/model_loading.h"
 #include "component/models/worker_parse.h"
 #include "component/models/geo_parser.h"
+#include "component/models/recorded_call.h"
 #include "component/models/recording_sink.h"
 #include "platform/egl_surface.h"
 #include "platform/text_file_reader.h"
@@ -138,36 +139,6 @@ void IssueRecordedCalls(const std::vector<models::RecordedCall>& calls) {
   }
 }
 
-// The recorded calls, made on `sink`.
-void SendRecordedCalls(const std::vector<models::RecordedCall>& calls, models::ModelSink& sink) {
-  using Kind = models::RecordedCall::Kind;
-  for (const models::RecordedCall& call : calls) {
-    switch (call.kind) {
-      case Kind::kBeginList:
-        sink.BeginList(call.list);
-        break;
-      case Kind::kEndList:
-        sink.EndList();
-        break;
-      case Kind::kBegin:
-        sink.Begin(call.primitive);
-        break;
-      case Kind::kEnd:
-        sink.End();
-        break;
-      case Kind::kNormal:
-        sink.Normal(call.v[0], call.v[1], call.v[2]);
-        break;
-      case Kind::kTexCoord:
-        sink.TexCoord(call.v[0], call.v[1]);
-        break;
-      case Kind::kVertex:
-        sink.Vertex(call.v[0], call.v[1], call.v[2]);
-        break;
-    }
-  }
-}
-
 // The calls LoadGeo makes for the benchmark model, recorded once.
 const std::vector<models::RecordedCall>& RecordedModelCalls() {
   static const auto* calls = [] {
@@ -242,7 +213,11 @@ void GeoLoadOverReplay(benchmark::State& state) {
         parser.join();
       },
       [&] {
-        models::ParseOnWorker([&](models::ModelSink& writer) { SendRecordedCalls(calls, writer); }, gl);
+        models::ParseOnWorker(
+            [&](models::ModelSink& writer) {
+              for (const models::RecordedCall& call : calls) models::Replay(call, writer);
+            },
+            gl);
       },
       [&] {
         StopAtListSink sink;
