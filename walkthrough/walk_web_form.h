@@ -1,8 +1,8 @@
 #pragma once
 // The walk-through's main window in the browser build: the same handlers as the desktop window
-// (walk_main_form.h), run by the shared CourtyardWalk, on a page whose canvas "#view" is the 3D view (its outer size is the
-// window's stored 497 x 427), an HTML menu bar with the Detail menu and the Test command, and
-// the test dialog as an HTML dialog ("#Form2").
+// (walk_main_form.h), run by the shared CourtyardWalk, on a page whose canvas "#view" is the 3D
+// view (its outer size is the window's stored 497 x 427), an HTML menu bar with the Detail menu
+// and the Test command, and the test dialog as an HTML dialog ("#Form2").
 
 #include "platform/web/page.h"
 #include "platform/web/webgl_surface.h"
