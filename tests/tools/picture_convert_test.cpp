@@ -92,6 +92,17 @@ std::string PngHeaderOnly(uint32_t width, uint32_t height) {
   return png;
 }
 
+// A PNG whose text chunk after the picture declares `declared_length` bytes of data and holds
+// only `held`: libpng allocates the declared length before it reads any of it.
+std::string PngWithLongTextChunk(uint32_t declared_length, const std::string& held) {
+  std::string png = PngHeaderOnly(1, 1);
+  png.resize(png.size() - 12);  // IEND goes after the text chunk
+  PutU32BigEndian(png, declared_length);
+  png += "tEXt" + held;
+  PutPngChunk(png, "IEND");
+  return png;
+}
+
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -121,7 +132,9 @@ TEST_F(PictureConvertTest, PicturesRoundTripThroughBmpPixelExactly) {
     } else if (name.ends_with(".webp")) {
       ASSERT_TRUE(ImageOf(c.width, c.height, pixels).save(QString::fromStdString(dir / name), "webp", 100));
     } else {
-      ASSERT_TRUE(ImageOf(c.width, c.height, pixels).save(QString::fromStdString(dir / name)));
+      QImage image = ImageOf(c.width, c.height, pixels);
+      image.setText("Description", "text chunks are read past");
+      ASSERT_TRUE(image.save(QString::fromStdString(dir / name)));
     }
 
     const ToolRun in = Run({"convert", name, "texture.bmp"});
@@ -197,6 +210,12 @@ TEST_F(PictureConvertTest, UnreadableInputExitsOneNamingTheFileAndWritesNothing)
   dir.Write("cut.bmp", "BM\x10\x00");
   dir.Write("wide.png", PngHeaderOnly(40000, 1));
   dir.Write("many.png", PngHeaderOnly(8193, 8193));
+  dir.Write("text-bomb.png", PngWithLongTextChunk(0x74676125, "date:modify"));
+  dir.Write("cut-text.tga", PngWithLongTextChunk(20, "date:modify"));  // goes by content
+  dir.Write("long-map.tga", std::string("\x00\x01\x02\x00\x00\xff\xff\x18\0\0\0\0\x0a\x03\x02\x00\x18\x00", 18));
+  std::string short_body = TgaBytes(64, 32, PatternPixels(64, 32));
+  short_body.pop_back();
+  dir.Write("short-body.tga", short_body);
   const std::string limit = " exceeds the limit of 32768 per side and 67108864 pixels";
   const struct {
     const char* file;
@@ -207,6 +226,14 @@ TEST_F(PictureConvertTest, UnreadableInputExitsOneNamingTheFileAndWritesNothing)
       {"cut.bmp", "cut.bmp: file ends inside the 14-byte file header"},
       {"wide.png", "wide.png: picture size 40000 x 1" + limit},
       {"many.png", "many.png: picture size 8193 x 8193" + limit},
+      {"text-bomb.png", "text-bomb.png: cannot read the picture: PNG chunk tEXt at byte 45 declares 1952932133 bytes "
+                        "of data, but the file holds only 19"},
+      {"cut-text.tga", "cut-text.tga: cannot read the picture: PNG chunk tEXt at byte 45 declares 20 bytes of data, "
+                       "but the file holds only 19"},
+      {"long-map.tga", "long-map.tga: cannot read the picture: TGA image ID and colour map of 196605 bytes run past "
+                       "the end of the file (0 bytes after the header)"},
+      {"short-body.tga", "short-body.tga: cannot read the picture: TGA picture of 64 x 32 pixels of 3 bytes needs "
+                         "6144 bytes, but the file holds only 6143"},
   };
   for (const auto& c : cases) {
     const ToolRun run = Run({"convert", c.file, "out.bmp"});

@@ -11,12 +11,14 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 
 #include "platform/exception.h"
 #include "platform/regular_file.h"
 #include "ruvodadi/bmp_encoder.h"
 #include "ruvodadi/bmp_file.h"
 #include "tools/vivovoz/bmp_kind.h"
+#include "tools/vivovoz/picture_bounds.h"
 #include "tools/vivovoz/tool_path.h"
 
 namespace vivovoz::pictures {
@@ -95,12 +97,18 @@ std::string ReadFileBytes(const std::string& file) {
 // Qt's TGA reader takes only files that end with the TGA 2.0 footer. A file without one is a
 // TGA 1.0 file, the same but for the footer: given an empty footer (no extension or developer
 // area), it reads as what it is.
-void AddTgaFooterIfMissing(QByteArray& bytes) {
-  static const QByteArray kSignature("TRUEVISION-XFILE.\0", 18);
-  if (bytes.endsWith(kSignature)) return;
-  bytes.append(QByteArray(8, '\0'));
-  bytes.append(kSignature);
+constexpr std::string_view kTgaSignature("TRUEVISION-XFILE.\0", 18);
+
+bool HasTgaFooter(const QByteArray& bytes) {
+  return std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())).ends_with(kTgaSignature);
 }
+
+void AddTgaFooterIfMissing(QByteArray& bytes) {
+  if (HasTgaFooter(bytes)) return;
+  bytes.append(QByteArray(8, '\0'));
+  bytes.append(kTgaSignature.data(), static_cast<qsizetype>(kTgaSignature.size()));
+}
+
 
 // What Qt's image plugins print while reading, kept to explain a failure instead of going to
 // standard error.
@@ -131,6 +139,11 @@ RgbPicture DecodePicture(std::string_view bytes, std::string_view extension, con
                          bool* had_transparency, const PictureLimits& limits) {
   QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
   if (extension == "tga") AddTgaFooterIfMissing(data);
+  const std::optional<std::string> overlong =
+      IsPng(bytes)         ? OverlongPngChunk(bytes)
+      : HasTgaFooter(data) ? OverlongTgaData(std::string_view(data.constData(), static_cast<size_t>(data.size())))
+                           : std::nullopt;
+  if (overlong) throw platform::Exception("cannot read the picture: " + *overlong, file);
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
 

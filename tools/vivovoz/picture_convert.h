@@ -51,7 +51,8 @@ RgbPicture ReadPicture(const std::string& file, bool* had_transparency = nullptr
 /// file that is not a .bmp. `extension` (lower case, no dot: "png", "tga") names the format
 /// to try first; Qt goes by the content when that fails. `file` only names the picture in
 /// errors. A TGA without the TGA 2.0 footer (which Qt's reader insists on) is read as if it had
-/// an empty one. Throws platform::Exception as ReadPicture, with `limits` in place of the
+/// an empty one. A PNG or TGA whose headers declare more than the file holds is refused before
+/// Qt sees it (picture_bounds.h). Throws platform::Exception as ReadPicture, with `limits` in place of the
 /// decoder's (a fuzzer keeps pictures small with smaller ones; no limit may exceed the decoder's).
 RgbPicture DecodePicture(std::string_view bytes, std::string_view extension, const std::string& file,
                          bool* had_transparency = nullptr, const PictureLimits& limits = DecoderLimits());

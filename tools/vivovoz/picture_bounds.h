@@ -1,0 +1,30 @@
+#pragma once
+// Checks that a picture file holds what its headers declare, made before Qt reads it. Qt's
+// readers trust the declared sizes: libpng allocates a chunk's declared length before reading
+// it (up to 2 GiB for a text chunk), and Qt's TGA reader reads a declared colour map or picture
+// byte by byte past the end of the file. A file of a few bytes could cost gigabytes or seconds.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vivovoz::pictures {
+
+/// True when `bytes` starts with the PNG signature.
+bool IsPng(std::string_view bytes);
+
+/// For a PNG file (IsPng), the first chunk up to IEND whose declared data and 4-byte CRC run past
+/// the end of `bytes`, described: "PNG chunk tEXt at byte 225 declares 1952932133 bytes of
+/// data, but the file holds only 52" (the bytes left for data once the CRC is kept). Nothing
+/// for a file whose chunks all fit, or that ends inside a chunk's 8-byte header (libpng refuses
+/// that without a large allocation).
+std::optional<std::string> OverlongPngChunk(std::string_view bytes);
+
+/// For a TGA 2.0 file (its 18-byte header first, its 26-byte footer last), what its header declares
+/// beyond the bytes before the footer: "TGA image ID and colour map of 2031585 bytes run past the
+/// end of the file (0 bytes after the header)", or for an uncompressed picture "TGA picture of
+/// 778 x 2 pixels of 3 bytes needs 4668 bytes, but the file holds only 12". Nothing when all
+/// fits, for run-length compressed pictures, and for fewer than 18 bytes.
+std::optional<std::string> OverlongTgaData(std::string_view bytes);
+
+}  // namespace vivovoz::pictures
