@@ -240,6 +240,16 @@ std::string TextFileReader::ReadRest() {
   return rest;
 }
 
+std::string_view TextFileReader::Buffered() {
+  if (static_cast<std::size_t>(end_ - cur_) < kBlockSize / 2) Refill();
+  return {cur_, static_cast<std::size_t>(end_ - cur_)};
+}
+
+void TextFileReader::Skip(std::size_t bytes, int line_ends) {
+  cur_ += bytes;
+  line_ += line_ends;
+}
+
 std::size_t TextFileReader::RemainingBytesBound() const {
   const std::size_t consumed = bytes_loaded_ - static_cast<std::size_t>(end_ - cur_);
   return consumed < file_size_ ? file_size_ - consumed : 0;

@@ -77,6 +77,17 @@ class TextFileReader {
   /// 26 included), for callers that read the whole file in another syntax.
   std::string ReadRest();
 
+  /// The unread bytes held in memory, from the cursor on: at least half a block of them (1 MiB
+  /// blocks) unless the data ends sooner, more than half only when the buffer was topped up
+  /// already. Lets a caller that recognises whole records in the bytes read them in bulk (and
+  /// on several threads), then move past them with Skip. Valid until the next call on this
+  /// reader.
+  std::string_view Buffered();
+
+  /// Moves the cursor `bytes` bytes on, counting `line_ends` lines: the bytes and the line ends
+  /// the reader's own calls would have passed over them. `bytes` is at most Buffered().size().
+  void Skip(std::size_t bytes, int line_ends);
+
   /// The bytes left to read, counted from the file's size when it was opened (exact for
   /// memory). Lets callers bound what they allocate from a count.
   std::size_t RemainingBytesBound() const;

@@ -9,6 +9,7 @@
 
 #include "component/models/number_tokens.h"
 #include "component/models/unit_normal.h"
+#include "component/models/vertex_run.h"
 #include "platform/exception.h"
 
 namespace vivovoz::models {
@@ -21,6 +22,9 @@ constexpr int32_t kMaxVertexCount = 178956970;
 constexpr int32_t kMaxIndexMagnitude = 715827882;
 // "0 0 0" and a line end: no complete vertex record is shorter.
 constexpr std::size_t kShortestVertexRecord = 6;
+// Vertex records in at least this many buffered bytes are read on two threads: about 10,000
+// records, enough to pay for starting a thread many times over.
+constexpr std::size_t kTwoThreadRunBytes = std::size_t{256} << 10;
 
 // One corner as emitted: which of A, B, C, D, and its texture coordinates.
 struct Corner {
@@ -34,6 +38,18 @@ constexpr Corner kTriangleFront[] = {{2, 0.5f, 0}, {1, 0, -1}, {0, 1, -1}};
 constexpr Corner kTriangleBack[] = {{0, 0.5f, 0}, {1, 0, -1}, {2, 1, -1}};
 
 using Corners = std::array<const TVertex*, 4>;  // A, B, C and (for a quadrilateral) D
+
+// `bytes` up to the first end-of-file mark (byte 26), if there is one.
+std::string_view UpToEndOfFileMark(std::string_view bytes) { return bytes.substr(0, bytes.find('\x1a')); }
+
+// The whole lines at the start of `bytes`: up to the last line end that the bytes hold all of
+// (a CR at the very end may be the start of a CR LF). Empty when there is no such line end.
+std::string_view WholeLines(std::string_view bytes) {
+  if (bytes.empty()) return {};
+  if (bytes.back() == '\n') return bytes;
+  const std::size_t last = bytes.size() < 2 ? std::string_view::npos : bytes.find_last_of("\r\n", bytes.size() - 2);
+  return last == std::string_view::npos ? std::string_view() : bytes.substr(0, last + 1);
+}
 
 class GeoParser {
  public:
@@ -54,6 +70,7 @@ class GeoParser {
   int32_t ReadVertexCount(int& line);
   TVertex ReadVertexLine();
   void ReadVertexTable(int32_t count, int count_line);
+  bool ReadVertexRunFromBuffer(int32_t count);
   void DrawFaceLine(std::string_view line, int line_number);
   const TVertex& TakeIndexedVertex(std::string_view& rest, int line_number) const;
   // The normal (of A, B, C, or of C, B, A when reversed) and the corners in `order`.
@@ -104,7 +121,24 @@ void GeoParser::ReadVertexTable(int32_t count, int count_line) {
   vertices_.push_back(first);
   // Once the file has ended every further vertex reads as 0 and no face can follow, so the
   // rest of the table would never be used.
-  for (int32_t i = 1; i < count && !reader_.AtEof(); ++i) vertices_.push_back(ReadVertexLine());
+  while (vertices_.size() < static_cast<std::size_t>(count) && !reader_.AtEof())
+    if (!ReadVertexRunFromBuffer(count)) vertices_.push_back(ReadVertexLine());
+}
+
+// Reads the whole vertex records among the buffered whole lines before any end-of-file mark in
+// bulk (on two threads when there are many), as ReadVertexLine would one by one. False when it
+// read none: no whole line is buffered, or the next record does not end in them.
+bool GeoParser::ReadVertexRunFromBuffer(int32_t count) {
+  const std::string_view lines = WholeLines(UpToEndOfFileMark(reader_.Buffered()));
+  if (lines.empty()) return false;
+
+  const std::size_t wanted = static_cast<std::size_t>(count) - vertices_.size();
+  VertexRun run =
+      lines.size() >= kTwoThreadRunBytes ? ReadVertexRunOnTwoThreads(lines, wanted) : ReadVertexRun(lines, wanted);
+  vertices_.insert(vertices_.end(), run.vertices.begin(), run.vertices.end());
+  if (run.error) Fail(run.error->message, reader_.Line() + run.error->line - 1);
+  reader_.Skip(run.bytes, run.line_ends);
+  return run.bytes > 0;
 }
 
 const TVertex& GeoParser::TakeIndexedVertex(std::string_view& rest, int line_number) const {

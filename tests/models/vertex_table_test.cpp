@@ -1,0 +1,256 @@
+// Large .geo vertex tables, which the parser reads in bulk from its buffer and, where there are
+// many records, on two threads: every layout of records gives the vertices and errors that
+// reading the records one by one gives, whether the file comes from memory (one block), from a
+// file (blocks of 1 MiB) or is parsed on a second thread beside the sink.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "component/models/geo_parser.h"
+#include "component/vivovoz_types.h"
+#include "component/models/model_loading.h"
+#include "component/models/vertex_run.h"
+#include "platform/exception.h"
+#include "platform/text_file_reader.h"
+#include "tests/support/temp_dir.h"
+
+namespace vivovoz::models {
+namespace {
+
+constexpr int kRecords = 120000;  // about 2.5 MB: several blocks, and halves worth two threads
+
+// Keeps the vertices the faces send, in order.
+class VertexCollector final : public ModelSink {
+ public:
+  void BeginList(int) override {}
+  void EndList() override {}
+  void Begin(Primitive) override {}
+  void End() override {}
+  void Normal(float, float, float) override {}
+  void TexCoord(float, float) override {}
+  void Vertex(float x, float y, float z) override { vertices.push_back({x, y, z}); }
+  std::vector<TVertex> vertices;
+};
+
+// The index of the first vertex that differs, or the shorter size when one list starts the other.
+std::size_t FirstDifference(const std::vector<TVertex>& a, const std::vector<TVertex>& b) {
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i].X == b[i].X && a[i].Y == b[i].Y && a[i].Z == b[i].Z) ++i;
+  return i;
+}
+
+// Record k's numbers; all exact in a float.
+TVertex RecordValues(int k) { return {static_cast<float>(k), k * 0.5f + 0.25f, -(k % 1000) * 0.125f}; }
+
+std::string Number(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", value);
+  return text;
+}
+
+struct Layout {
+  const char* name;
+  // The text of record k from its three number texts; may hold line ends of its own.
+  std::string (*record)(int k, const std::string& x, const std::string& y, const std::string& z);
+  const char* line_end;
+};
+
+const Layout kLayouts[] = {
+    {"a record a line", [](int, const std::string& x, const std::string& y, const std::string& z) {
+       return x + " " + y + " " + z; }, "\r\n"},
+    {"line feeds only", [](int, const std::string& x, const std::string& y, const std::string& z) {
+       return x + " " + y + " " + z; }, "\n"},
+    {"carriage returns only", [](int, const std::string& x, const std::string& y, const std::string& z) {
+       return x + " " + y + " " + z; }, "\r"},
+    {"blank lines between", [](int k, const std::string& x, const std::string& y, const std::string& z) {
+       return (k % 5 == 0 ? std::string("\r\n \r\n") : std::string()) + x + "\t" + y + "  " + z; }, "\r\n"},
+    {"records over two lines", [](int, const std::string& x, const std::string& y, const std::string& z) {
+       return x + " " + y + "\r\n" + z; }, "\r\n"},
+    {"every other record over two lines", [](int k, const std::string& x, const std::string& y, const std::string& z) {
+       return x + (k % 2 ? "\n" : " ") + y + " " + z; }, "\n"},
+    {"words after the numbers", [](int k, const std::string& x, const std::string& y, const std::string& z) {
+       return x + " " + y + " " + z + " vertex " + std::to_string(k); }, "\r\n"},
+};
+
+struct Table {
+  std::string text;
+  std::vector<int> second_token_line;  // the line of each record's second number
+};
+
+// The title, the count and the records; `bad` records get "1x5" for their second number, and
+// with `end_mark_after` a byte 26 follows that record. Then triangle faces through every
+// record: "3 k k+1 k+2 ".
+Table MakeTable(const Layout& layout, const std::vector<int>& bad = {}, std::optional<int> end_mark_after = {}) {
+  Table table;
+  table.text = std::string("Table") + layout.line_end + std::to_string(kRecords) + layout.line_end;
+  int line = 3;
+  for (int k = 0; k < kRecords; ++k) {
+    const TVertex v = RecordValues(k);
+    const bool is_bad = std::find(bad.begin(), bad.end(), k) != bad.end();
+    // Marks stand in for the numbers so that the second number's line can be found.
+    std::string record = layout.record(k, Number(v.X), "\x01", Number(-v.Z));
+    const std::size_t mark = record.find('\x01');
+    int second_line = line;
+    for (std::size_t i = 0; i < mark; ++i)
+      if (record[i] == '\n' || (record[i] == '\r' && record[i + 1] != '\n')) ++second_line;
+    table.second_token_line.push_back(second_line);
+    record.replace(mark, 1, is_bad ? "1x5" : Number(v.Y));
+    record += layout.line_end;
+    for (std::size_t i = 0; i < record.size(); ++i)
+      if (record[i] == '\n' || (record[i] == '\r' && (i + 1 == record.size() || record[i + 1] != '\n'))) ++line;
+    table.text += record;
+    if (end_mark_after == k) table.text += '\x1a';
+  }
+  for (int k = 0; k + 2 < kRecords; k += 3)
+    table.text += "3 " + std::to_string(k) + " " + std::to_string(k + 1) + " " + std::to_string(k + 2) + " " +
+                  layout.line_end;
+  return table;
+}
+
+// The vertices the faces send when every record is read: for "3 a b c " the corners c, b, a
+// (the file holds each third number negated, and the table negates it back).
+std::vector<TVertex> ExpectedVertices() {
+  std::vector<TVertex> expected;
+  for (int k = 0; k + 2 < kRecords; k += 3)
+    for (int corner : {k + 2, k + 1, k}) expected.push_back(RecordValues(corner));
+  return expected;
+}
+
+struct TableRun {
+  std::vector<TVertex> vertices;
+  std::optional<platform::Exception> error;
+};
+
+enum class Source { kMemory, kFile, kMemoryOnWorker };
+const char* const kSourceNames[] = {"memory", "file", "memory on a worker"};
+
+TableRun Parse(const std::string& text, Source source) {
+  const vivovoz::testing::TempDir dir;
+  auto reader = source == Source::kFile
+                    ? platform::TextFileReader::OpenNative(dir.Write("t.geo", text), "test.geo")
+                    : platform::TextFileReader::FromMemory(text, "test.geo");
+  VertexCollector sink;
+  TableRun run;
+  try {
+    LoadGeoCalls(reader, 1, false, sink, source == Source::kMemoryOnWorker ? 0 : SIZE_MAX);
+  } catch (const platform::Exception& e) {
+    run.error = e;
+  }
+  run.vertices = std::move(sink.vertices);
+  return run;
+}
+
+TEST(VertexTableTest, EveryLayoutReadsEveryRecord) {
+  const std::vector<TVertex> expected = ExpectedVertices();
+  for (const Layout& layout : kLayouts) {
+    const Table table = MakeTable(layout);
+    for (Source source : {Source::kMemory, Source::kFile, Source::kMemoryOnWorker}) {
+      SCOPED_TRACE(std::string(layout.name) + ", " + kSourceNames[static_cast<int>(source)]);
+      const TableRun run = Parse(table.text, source);
+      EXPECT_FALSE(run.error) << run.error->Message() << " at line " << run.error->Line();
+      ASSERT_EQ(run.vertices.size(), expected.size());
+      EXPECT_EQ(FirstDifference(run.vertices, expected), expected.size()) << "the first vertex that differs";
+    }
+  }
+}
+
+// Bad numbers near the start, around the middle (where two threads split a block held whole)
+// and near the end: the first one in the file is the one raised, on its own line.
+TEST(VertexTableTest, TheFirstBadNumberIsRaisedOnItsLine) {
+  const struct {
+    const char* name;
+    std::vector<int> bad;
+  } cases[] = {
+      {"first quarter", {kRecords / 4}},
+      {"just past the middle", {kRecords / 2 + 7}},
+      {"last record", {kRecords - 1}},
+      {"both halves", {kRecords / 4 + 1, kRecords * 3 / 4}},
+      {"second half and its next block", {kRecords * 3 / 4, kRecords - 10}},
+  };
+  for (const Layout& layout : {kLayouts[0], kLayouts[3], kLayouts[4]}) {
+    for (const auto& c : cases) {
+      const Table table = MakeTable(layout, c.bad);
+      for (Source source : {Source::kMemory, Source::kFile, Source::kMemoryOnWorker}) {
+        SCOPED_TRACE(std::string(layout.name) + ", " + c.name + ", " + kSourceNames[static_cast<int>(source)]);
+        const TableRun run = Parse(table.text, source);
+        ASSERT_TRUE(run.error);
+        EXPECT_EQ(run.error->Message(), "Invalid numeric input");
+        EXPECT_EQ(run.error->Line(), table.second_token_line[static_cast<std::size_t>(c.bad.front())]);
+        EXPECT_TRUE(run.vertices.empty()) << "no face is drawn";
+      }
+    }
+  }
+}
+
+// A byte 26 inside the table ends the file: no face follows, and nothing fails.
+TEST(VertexTableTest, EndOfFileMarkInsideALargeTableEndsIt) {
+  for (int after : {kRecords / 3, kRecords / 2 + 1, kRecords - 2}) {
+    const Table table = MakeTable(kLayouts[0], {}, after);
+    for (Source source : {Source::kMemory, Source::kFile, Source::kMemoryOnWorker}) {
+      SCOPED_TRACE(std::to_string(after) + ", " + kSourceNames[static_cast<int>(source)]);
+      const TableRun run = Parse(table.text, source);
+      EXPECT_FALSE(run.error);
+      EXPECT_TRUE(run.vertices.empty());
+    }
+  }
+}
+
+// Reads `text` as the parser does, in runs on two threads from where the last run ended, and one
+// record alone where a run reads none (its first record ends past the middle).
+VertexRun ReadInTwoThreadRuns(std::string_view text, std::size_t limit) {
+  VertexRun total;
+  while (total.vertices.size() < limit) {
+    const std::string_view rest = text.substr(total.bytes);
+    VertexRun part = ReadVertexRunOnTwoThreads(rest, limit - total.vertices.size());
+    if (part.bytes == 0 && !part.error) part = ReadVertexRun(rest, 1);
+    total.vertices.insert(total.vertices.end(), part.vertices.begin(), part.vertices.end());
+    if (part.error) total.error = VertexRunError{part.error->message, total.line_ends + part.error->line};
+    total.bytes += part.bytes;
+    total.line_ends += part.line_ends;
+    if (part.error || part.bytes == 0) break;
+  }
+  return total;
+}
+
+// Random small tables of every shape: records on one line and over several, blank lines, words
+// after the numbers, bad and overflowing numbers, all three line ends. Read in runs split
+// between two threads at their middle, they read exactly as on one thread: the same records,
+// bytes, line ends and error, whatever the limit.
+TEST(VertexTableTest, TwoThreadRunsReadAsOneThreadRuns) {
+  const char* const kPieces[] = {"1 2 3", "-0.5 4e2 .25", "7 8", "9", "  ", "\t", "x", "1e39", "0 0 0 trailing",
+                                 "", "", "", "", "", "", ""};
+  const char* const kLineEnds[] = {"\r\n", "\n", "\r"};
+  std::mt19937 random(20261217);
+  for (int sample = 0; sample < 3000; ++sample) {
+    std::string text;
+    const int lines = 2 + static_cast<int>(random() % 24);
+    for (int i = 0; i < lines; ++i) {
+      const int pieces = static_cast<int>(random() % 3);
+      for (int j = 0; j < pieces; ++j) text += std::string(j ? " " : "") + kPieces[random() % std::size(kPieces)];
+      text += kLineEnds[random() % std::size(kLineEnds)];
+    }
+    if (text.back() == '\r') text += '\n';  // a whole line end, as the caller guarantees
+    const std::size_t limit = random() % 30;
+    const VertexRun one = ReadVertexRun(text, limit);
+    const VertexRun two = ReadInTwoThreadRuns(text, limit);
+    SCOPED_TRACE("limit " + std::to_string(limit) + ", text \"" + text + "\"");
+    ASSERT_EQ(two.vertices.size(), one.vertices.size());
+    EXPECT_EQ(FirstDifference(two.vertices, one.vertices), one.vertices.size());
+    EXPECT_EQ(two.bytes, one.bytes);
+    EXPECT_EQ(two.line_ends, one.line_ends);
+    ASSERT_EQ(two.error.has_value(), one.error.has_value());
+    if (one.error) {
+      EXPECT_EQ(two.error->message, one.error->message);
+      EXPECT_EQ(two.error->line, one.error->line);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vivovoz::models
