@@ -26,9 +26,9 @@ struct VertexRun {
 };
 
 /// Reads vertex records from the start of `bytes`, which must end with a whole line end (LF, CR
-/// LF, or a CR that no LF follows in the file) and hold no end-of-file mark (byte 26). Stops after `limit` records, before a record whose tokens do not
-/// all lie within `bytes`, or at a token that is not a number (`error`; the records before it
-/// are kept).
+/// LF, or a CR that no LF follows in the file) and hold no end-of-file mark (byte 26). Stops
+/// after `limit` records, before a record whose tokens do not all lie within `bytes`, or at a
+/// token that is not a number (`error`; the records before it are kept).
 VertexRun ReadVertexRun(std::string_view bytes, std::size_t limit);
 
 /// As ReadVertexRun, the second half of `bytes` (from a line start near its middle) read on a

@@ -14,16 +14,16 @@ namespace vivovoz::pictures {
 bool IsPng(std::string_view bytes);
 
 /// For a PNG file (IsPng), the first chunk up to IEND whose declared data and 4-byte CRC run past
-/// the end of `bytes`, described: "PNG chunk tEXt at byte 225 declares 1952932133 bytes of
-/// data, but the file holds only 52" (the bytes left for data once the CRC is kept). Nothing
+/// the end of `bytes`, described: "PNG chunk tEXt at byte 219 declares 1952932133 bytes of
+/// data, but the file holds only 49" (the bytes left for data once the CRC is kept). Nothing
 /// for a file whose chunks all fit, or that ends inside a chunk's 8-byte header (libpng refuses
 /// that without a large allocation).
 std::optional<std::string> OverlongPngChunk(std::string_view bytes);
 
 /// For a TGA 2.0 file (its 18-byte header first, its 26-byte footer last), what its header declares
-/// beyond the bytes before the footer: "TGA image ID and colour map of 2031585 bytes run past the
+/// beyond the bytes before the footer: "TGA image ID and colour map of 2097120 bytes run past the
 /// end of the file (0 bytes after the header)", or for an uncompressed picture "TGA picture of
-/// 778 x 2 pixels of 3 bytes needs 4668 bytes, but the file holds only 12". Nothing when all
+/// 64 x 32 pixels of 3 bytes needs 6144 bytes, but the file holds only 6143". Nothing when all
 /// fits, for run-length compressed pictures, and for fewer than 18 bytes.
 std::optional<std::string> OverlongTgaData(std::string_view bytes);
 
