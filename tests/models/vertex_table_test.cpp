@@ -93,7 +93,7 @@ Table MakeTable(const Layout& layout, const std::vector<int>& bad = {}, std::opt
   for (int k = 0; k < kRecords; ++k) {
     const TVertex v = RecordValues(k);
     const bool is_bad = std::find(bad.begin(), bad.end(), k) != bad.end();
-    // Marks stand in for the numbers so that the second number's line can be found.
+    // A mark stands in for the second number until its line is counted.
     std::string record = layout.record(k, Number(v.X), "\x01", Number(-v.Z));
     const std::size_t mark = record.find('\x01');
     int second_line = line;
