@@ -77,9 +77,8 @@ class TextFileReader {
   /// 26 included), for callers that read the whole file in another syntax.
   std::string ReadRest();
 
-  /// The unread bytes held in memory, from the cursor on: at least half a block of them (1 MiB
-  /// blocks) unless the data ends sooner, more than half only when the buffer was topped up
-  /// already. Lets a caller that recognises whole records in the bytes read them in bulk (and
+  /// The unread bytes held in memory, from the cursor on. When fewer than half a block (of 1 MiB)
+  /// are held, more are read first, up to a whole block or the end of the data. Lets a caller that recognises whole records in the bytes read them in bulk (and
   /// on several threads), then move past them with Skip. Valid until the next call on this
   /// reader.
   std::string_view Buffered();

@@ -15,6 +15,7 @@
 #include "component/models/geo_parser.h"
 #include "component/vivovoz_types.h"
 #include "component/models/model_loading.h"
+#include "component/models/recording_sink.h"
 #include "component/models/vertex_run.h"
 #include "platform/exception.h"
 #include "platform/text_file_reader.h"
@@ -24,19 +25,6 @@ namespace vivovoz::models {
 namespace {
 
 constexpr int kRecords = 120000;  // about 2.5 MB: several blocks, and halves worth two threads
-
-// Keeps the vertices the faces send, in order.
-class VertexCollector final : public ModelSink {
- public:
-  void BeginList(int) override {}
-  void EndList() override {}
-  void Begin(Primitive) override {}
-  void End() override {}
-  void Normal(float, float, float) override {}
-  void TexCoord(float, float) override {}
-  void Vertex(float x, float y, float z) override { vertices.push_back({x, y, z}); }
-  std::vector<TVertex> vertices;
-};
 
 // The index of the first vertex that differs, or the shorter size when one list starts the other.
 std::size_t FirstDifference(const std::vector<TVertex>& a, const std::vector<TVertex>& b) {
@@ -135,14 +123,16 @@ TableRun Parse(const std::string& text, Source source) {
   auto reader = source == Source::kFile
                     ? platform::TextFileReader::OpenNative(dir.Write("t.geo", text), "test.geo")
                     : platform::TextFileReader::FromMemory(text, "test.geo");
-  VertexCollector sink;
   TableRun run;
+  // Only the vertices the faces send are kept, in order.
+  CallbackSink sink([&run](const RecordedCall& call) {
+    if (call.kind == RecordedCall::Kind::kVertex) run.vertices.push_back({call.v[0], call.v[1], call.v[2]});
+  });
   try {
     LoadGeoCalls(reader, 1, false, sink, source == Source::kMemoryOnWorker ? 0 : SIZE_MAX);
   } catch (const platform::Exception& e) {
     run.error = e;
   }
-  run.vertices = std::move(sink.vertices);
   return run;
 }
 
