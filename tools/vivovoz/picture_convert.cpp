@@ -94,21 +94,19 @@ std::string ReadFileBytes(const std::string& file) {
   return bytes;
 }
 
+// The last bytes of a TGA 2.0 file.
+constexpr std::string_view kTgaSignature("TRUEVISION-XFILE.\0", 18);
+
+std::string_view ViewOf(const QByteArray& bytes) { return {bytes.constData(), static_cast<size_t>(bytes.size())}; }
+
 // Qt's TGA reader takes only files that end with the TGA 2.0 footer. A file without one is a
 // TGA 1.0 file, the same but for the footer: given an empty footer (no extension or developer
 // area), it reads as what it is.
-constexpr std::string_view kTgaSignature("TRUEVISION-XFILE.\0", 18);
-
-bool HasTgaFooter(const QByteArray& bytes) {
-  return std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())).ends_with(kTgaSignature);
-}
-
 void AddTgaFooterIfMissing(QByteArray& bytes) {
-  if (HasTgaFooter(bytes)) return;
+  if (ViewOf(bytes).ends_with(kTgaSignature)) return;
   bytes.append(QByteArray(8, '\0'));
   bytes.append(kTgaSignature.data(), static_cast<qsizetype>(kTgaSignature.size()));
 }
-
 
 // What Qt's image plugins print while reading, kept to explain a failure instead of going to
 // standard error.
@@ -139,10 +137,11 @@ RgbPicture DecodePicture(std::string_view bytes, std::string_view extension, con
                          bool* had_transparency, const PictureLimits& limits) {
   QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
   if (extension == "tga") AddTgaFooterIfMissing(data);
-  const std::optional<std::string> overlong =
-      IsPng(bytes)         ? OverlongPngChunk(bytes)
-      : HasTgaFooter(data) ? OverlongTgaData(std::string_view(data.constData(), static_cast<size_t>(data.size())))
-                           : std::nullopt;
+  // PNG chunks are checked in the file as it is; a TGA as Qt will read it, footer included.
+  const std::string_view as_read = ViewOf(data);
+  const std::optional<std::string> overlong = IsPng(bytes)                          ? OverlongPngChunk(bytes)
+                                              : as_read.ends_with(kTgaSignature) ? OverlongTgaData(as_read)
+                                                                                 : std::nullopt;
   if (overlong) throw platform::Exception("cannot read the picture: " + *overlong, file);
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
