@@ -133,9 +133,8 @@ bool GeoParser::ReadVertexRunFromBuffer(int32_t count) {
   if (lines.empty()) return false;
 
   const std::size_t wanted = static_cast<std::size_t>(count) - vertices_.size();
-  VertexRun run =
-      lines.size() >= kTwoThreadRunBytes ? ReadVertexRunOnTwoThreads(lines, wanted) : ReadVertexRun(lines, wanted);
-  vertices_.insert(vertices_.end(), run.vertices.begin(), run.vertices.end());
+  const VertexRun run = lines.size() >= kTwoThreadRunBytes ? ReadVertexRunOnTwoThreads(lines, wanted, vertices_)
+                                                           : ReadVertexRun(lines, wanted, vertices_);
   if (run.error) Fail(run.error->message, reader_.Line() + run.error->line - 1);
   reader_.Skip(run.bytes, run.line_ends);
   return run.bytes > 0;

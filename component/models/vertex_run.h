@@ -19,7 +19,7 @@ struct VertexRunError {
 };
 
 struct VertexRun {
-  std::vector<TVertex> vertices;  // third coordinate negated, as the table keeps them
+  std::size_t records = 0;        // the whole records read (and appended to the table)
   std::size_t bytes = 0;          // the bytes of those records, line ends included
   int line_ends = 0;              // the line ends within those bytes
   std::optional<VertexRunError> error;  // the bad number that stopped the run, if one did
@@ -28,8 +28,9 @@ struct VertexRun {
 /// Reads vertex records from the start of `bytes`, which must end with a whole line end (LF, CR
 /// LF, or a CR that no LF follows in the file) and hold no end-of-file mark (byte 26). Stops
 /// after `limit` records, before a record whose tokens do not all lie within `bytes`, or at a
-/// token that is not a number (`error`; the records before it are kept).
-VertexRun ReadVertexRun(std::string_view bytes, std::size_t limit);
+/// token that is not a number (`error`; the records before it are kept). Appends the records to
+/// `table`, third coordinate negated, as the parser's table keeps them.
+VertexRun ReadVertexRun(std::string_view bytes, std::size_t limit, std::vector<TVertex>& table);
 
 /// As ReadVertexRun, the second half of `bytes` (from a line start near its middle) read on a
 /// second thread while this one reads the first. The second half's records are kept only when
@@ -37,6 +38,6 @@ VertexRun ReadVertexRun(std::string_view bytes, std::size_t limit);
 /// records read one by one would have started where the second half does; otherwise the result
 /// is the first half's alone, and the caller goes on from its end. On one thread when no thread
 /// can be started.
-VertexRun ReadVertexRunOnTwoThreads(std::string_view bytes, std::size_t limit);
+VertexRun ReadVertexRunOnTwoThreads(std::string_view bytes, std::size_t limit, std::vector<TVertex>& table);
 
 }  // namespace vivovoz::models

@@ -191,15 +191,15 @@ TEST(VertexTableTest, EndOfFileMarkInsideALargeTableEndsIt) {
   }
 }
 
-// Reads `text` as the parser does, in runs on two threads from where the last run ended, and one
-// record alone where a run reads none (its first record ends past the middle).
-VertexRun ReadInTwoThreadRuns(std::string_view text, std::size_t limit) {
+// Reads `text` into `table` as the parser does, in runs on two threads from where the last run
+// ended, and one record alone where a run reads none (its first record ends past the middle).
+VertexRun ReadInTwoThreadRuns(std::string_view text, std::size_t limit, std::vector<TVertex>& table) {
   VertexRun total;
-  while (total.vertices.size() < limit) {
+  while (total.records < limit) {
     const std::string_view rest = text.substr(total.bytes);
-    VertexRun part = ReadVertexRunOnTwoThreads(rest, limit - total.vertices.size());
-    if (part.bytes == 0 && !part.error) part = ReadVertexRun(rest, 1);
-    total.vertices.insert(total.vertices.end(), part.vertices.begin(), part.vertices.end());
+    VertexRun part = ReadVertexRunOnTwoThreads(rest, limit - total.records, table);
+    if (part.bytes == 0 && !part.error) part = ReadVertexRun(rest, 1, table);
+    total.records += part.records;
     if (part.error) total.error = VertexRunError{part.error->message, total.line_ends + part.error->line};
     total.bytes += part.bytes;
     total.line_ends += part.line_ends;
@@ -227,11 +227,13 @@ TEST(VertexTableTest, TwoThreadRunsReadAsOneThreadRuns) {
     }
     if (text.back() == '\r') text += '\n';  // a whole line end, as the caller guarantees
     const std::size_t limit = random() % 30;
-    const VertexRun one = ReadVertexRun(text, limit);
-    const VertexRun two = ReadInTwoThreadRuns(text, limit);
+    std::vector<TVertex> one_table, two_table;
+    const VertexRun one = ReadVertexRun(text, limit, one_table);
+    const VertexRun two = ReadInTwoThreadRuns(text, limit, two_table);
     SCOPED_TRACE("limit " + std::to_string(limit) + ", text \"" + text + "\"");
-    ASSERT_EQ(two.vertices.size(), one.vertices.size());
-    EXPECT_EQ(FirstDifference(two.vertices, one.vertices), one.vertices.size());
+    EXPECT_EQ(two.records, one.records);
+    ASSERT_EQ(two_table.size(), one_table.size()) << "records appended to the table";
+    EXPECT_EQ(FirstDifference(two_table, one_table), one_table.size());
     EXPECT_EQ(two.bytes, one.bytes);
     EXPECT_EQ(two.line_ends, one.line_ends);
     ASSERT_EQ(two.error.has_value(), one.error.has_value());
