@@ -1,5 +1,6 @@
 #include "component/models/vertex_run.h"
 
+#include <algorithm>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -11,37 +12,68 @@ namespace vivovoz::models {
 
 namespace {
 
-// The bytes read so far by a reader over memory.
-std::size_t Consumed(const platform::TextFileReader& reader, std::string_view bytes) {
-  return bytes.size() - reader.RemainingBytesBound();
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+// A byte the reader skips before a token: at or below the space code.
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+// Reads the record at `pos` straight from the bytes when it lies on one line: three tokens
+// with blanks (no line end) before and between them, each a number, then the rest of the line
+// and its line end. On success moves `pos` past the line end. Returns false, leaving `pos`, for
+// any other record (one over several lines, one with a bad number): the reader reads those.
+// Reads as the reader would, and is several times faster than it for the common record.
+bool ReadOneLineRecord(std::string_view bytes, std::size_t& pos, float (&xyz)[3]) {
+  // Every scan below stops at the line end that ends the bytes.
+  if (pos >= bytes.size() || !IsLineEnd(bytes.back())) return false;
+  std::size_t at = pos;
+  for (float& coordinate : xyz) {
+    while (IsBlank(bytes[at]) && !IsLineEnd(bytes[at])) ++at;
+    if (IsLineEnd(bytes[at])) return false;
+    const std::size_t start = at;
+    while (!IsBlank(bytes[at])) ++at;
+    if (ParseReal(bytes.substr(start, at - start), coordinate) != NumberStatus::kOk) return false;
+  }
+  while (!IsLineEnd(bytes[at])) ++at;
+  if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') ++at;
+  pos = at + 1;
+  return true;
+}
+
+// Reads the record at `run.bytes` as the parser does, through a reader over the rest of the
+// bytes, and counts it in `run`. False when the bytes end before the record does, or at a bad
+// number (then `run.error`).
+bool ReadRecordThroughReader(std::string_view bytes, VertexRun& run, float (&xyz)[3]) {
+  const std::string_view rest = bytes.substr(run.bytes);
+  auto reader = platform::TextFileReader::FromMemory(rest, std::string());
+  for (float& coordinate : xyz) {
+    const std::string_view token = reader.ReadToken();
+    if (token.empty()) return false;
+    const NumberStatus status = ParseReal(token, coordinate);
+    if (status != NumberStatus::kOk) {
+      run.error = VertexRunError{NumberErrorText(status), run.line_ends + reader.Line()};
+      return false;
+    }
+  }
+  reader.SkipLine();
+  run.bytes += rest.size() - reader.RemainingBytesBound();
+  run.line_ends += reader.Line() - 1;
+  return true;
 }
 
 }  // namespace
 
 VertexRun ReadVertexRun(std::string_view bytes, std::size_t limit, std::vector<TVertex>& table) {
   VertexRun run;
-  auto reader = platform::TextFileReader::FromMemory(bytes, std::string());
   while (run.records < limit) {
     float xyz[3];
-    for (float& coordinate : xyz) {
-      const std::string_view token = reader.ReadToken();
-      // The bytes end before the record does: it is left for the caller to read.
-      if (token.empty()) return run;
-      const NumberStatus status = ParseReal(token, coordinate);
-      if (status != NumberStatus::kOk) {
-        run.error = VertexRunError{NumberErrorText(status), reader.Line()};
-        return run;
-      }
-    }
-    reader.SkipLine();
+    if (ReadOneLineRecord(bytes, run.bytes, xyz))
+      ++run.line_ends;
+    else if (!ReadRecordThroughReader(bytes, run, xyz))
+      return run;
     table.push_back({xyz[0], xyz[1], -xyz[2]});
     ++run.records;
-    run.bytes = Consumed(reader, bytes);
-    run.line_ends = reader.Line() - 1;
   }
   return run;
 }
-
 VertexRun ReadVertexRunOnTwoThreads(std::string_view bytes, std::size_t limit, std::vector<TVertex>& table) {
   std::size_t middle_line_end = bytes.find_first_of("\r\n", bytes.size() / 2);
   if (middle_line_end != std::string_view::npos && bytes[middle_line_end] == '\r' &&
@@ -54,6 +86,8 @@ VertexRun ReadVertexRunOnTwoThreads(std::string_view bytes, std::size_t limit, s
 
   VertexRun second;
   std::vector<TVertex> second_table;
+  // Never more records than the half can hold ("0 0 0" and a line end each), nor than wanted.
+  second_table.reserve(std::min(limit, second_half.size() / 6 + 1));
   std::exception_ptr second_failure;  // out of memory, the only thing reading can throw
   std::thread helper;
   try {

@@ -33,7 +33,12 @@ TEST(NumberTokensTest, IntegersAreDecimalWithOptionalSignAndFit32Bits) {
 TEST(NumberTokensTest, RealsTakeSignFractionAndExponent) {
   const std::pair<const char*, float> good[] = {
       {"1", 1},      {"-2.5", -2.5f}, {"+2", 2},        {".5", 0.5f},  {"5.", 5},
-      {"1e3", 1000}, {"1.5E+3", 1500}, {"-3e-2", -0.03f}, {"0.1", 0.1f}, {"1e-50", 0}};
+      {"1e3", 1000}, {"1.5E+3", 1500}, {"-3e-2", -0.03f}, {"0.1", 0.1f}, {"1e-50", 0},
+      // Exactly halfway between two floats: to the even one.
+      {"16777217", 16777216}, {"-8388609.5", -8388610},
+      // Just off halfway, by less than half a double's step: to the nearer float, which
+      // rounding through a double would miss.
+      {"1.000000536441803", 1.0000005960464478f}, {"-1.000001847743988", -1.0000017881393433f}};
   for (const auto& [text, expected] : good) {
     float value = 99;
     EXPECT_EQ(ParseReal(text, value), NumberStatus::kOk) << text;

@@ -15,6 +15,7 @@
 #include "component/models/geo_parser.h"
 #include "component/vivovoz_types.h"
 #include "component/models/model_loading.h"
+#include "component/models/number_tokens.h"
 #include "component/models/recording_sink.h"
 #include "component/models/vertex_run.h"
 #include "platform/exception.h"
@@ -208,13 +209,54 @@ VertexRun ReadInTwoThreadRuns(std::string_view text, std::size_t limit, std::vec
   return total;
 }
 
-// Random small tables of every shape: records on one line and over several, blank lines, words
-// after the numbers, bad and overflowing numbers, all three line ends. Read in runs split
-// between two threads at their middle, they read exactly as on one thread: the same records,
-// bytes, line ends and error, whatever the limit.
-TEST(VertexTableTest, TwoThreadRunsReadAsOneThreadRuns) {
-  const char* const kPieces[] = {"1 2 3", "-0.5 4e2 .25", "7 8", "9", "  ", "\t", "x", "1e39", "0 0 0 trailing",
-                                 "", "", "", "", "", "", ""};
+// Reads `text` one record at a time through a reader, as the parser reads a table without runs:
+// three tokens sought across line ends, each a number, then the rest of the line. Stops at
+// `limit` records, before a record the text ends inside, or at a bad number.
+VertexRun ReadOneByOne(std::string_view text, std::size_t limit, std::vector<TVertex>& table) {
+  VertexRun run;
+  auto reader = platform::TextFileReader::FromMemory(text, "t.geo");
+  while (run.records < limit) {
+    float xyz[3];
+    for (float& coordinate : xyz) {
+      const std::string_view token = reader.ReadToken();
+      if (token.empty()) return run;
+      if (const NumberStatus status = ParseReal(token, coordinate); status != NumberStatus::kOk) {
+        run.error = VertexRunError{NumberErrorText(status), reader.Line()};
+        return run;
+      }
+    }
+    reader.SkipLine();
+    table.push_back({xyz[0], xyz[1], -xyz[2]});
+    ++run.records;
+    run.bytes = text.size() - reader.RemainingBytesBound();
+    run.line_ends = reader.Line() - 1;
+  }
+  return run;
+}
+
+void ExpectSameRun(const VertexRun& run, const std::vector<TVertex>& table, const VertexRun& expected,
+                   const std::vector<TVertex>& expected_table) {
+  EXPECT_EQ(run.records, expected.records);
+  ASSERT_EQ(table.size(), expected_table.size()) << "records appended to the table";
+  EXPECT_EQ(FirstDifference(table, expected_table), expected_table.size());
+  EXPECT_EQ(run.bytes, expected.bytes);
+  EXPECT_EQ(run.line_ends, expected.line_ends);
+  ASSERT_EQ(run.error.has_value(), expected.error.has_value());
+  if (expected.error) {
+    EXPECT_EQ(run.error->message, expected.error->message);
+    EXPECT_EQ(run.error->line, expected.error->line);
+  }
+}
+
+// Random small tables of every shape: records on one line and over several, blank lines and
+// other control bytes, words after the numbers, bytes above 127, numbers of every form, bad and
+// overflowing ones, all three line ends. A run, and runs split between two threads at their
+// middle, read exactly as one record at a time does: the same records, bytes, line ends and
+// error, whatever the limit.
+TEST(VertexTableTest, RunsReadAsRecordsOneByOne) {
+  const char* const kPieces[] = {"1 2 3", "-0.5 4e2 .25", "7 8", "9", "  ", "\t", "\x01", "x", "1e39",
+                                 "0 0 0 trailing", "+1.5 -0 5.", "-125.0000 0.4429 12345678901234567890.5",
+                                 "1.000000536441803 \xc3\xa9 2", "-.5\t.5\v-", "", "", "", "", ""};
   const char* const kLineEnds[] = {"\r\n", "\n", "\r"};
   std::mt19937 random(20261217);
   for (int sample = 0; sample < 3000; ++sample) {
@@ -227,19 +269,18 @@ TEST(VertexTableTest, TwoThreadRunsReadAsOneThreadRuns) {
     }
     if (text.back() == '\r') text += '\n';  // a whole line end, as the caller guarantees
     const std::size_t limit = random() % 30;
-    std::vector<TVertex> one_table, two_table;
+    std::vector<TVertex> expected_table, one_table, two_table;
+    const VertexRun expected = ReadOneByOne(text, limit, expected_table);
     const VertexRun one = ReadVertexRun(text, limit, one_table);
     const VertexRun two = ReadInTwoThreadRuns(text, limit, two_table);
     SCOPED_TRACE("limit " + std::to_string(limit) + ", text \"" + text + "\"");
-    EXPECT_EQ(two.records, one.records);
-    ASSERT_EQ(two_table.size(), one_table.size()) << "records appended to the table";
-    EXPECT_EQ(FirstDifference(two_table, one_table), one_table.size());
-    EXPECT_EQ(two.bytes, one.bytes);
-    EXPECT_EQ(two.line_ends, one.line_ends);
-    ASSERT_EQ(two.error.has_value(), one.error.has_value());
-    if (one.error) {
-      EXPECT_EQ(two.error->message, one.error->message);
-      EXPECT_EQ(two.error->line, one.error->line);
+    {
+      SCOPED_TRACE("one run");
+      ExpectSameRun(one, one_table, expected, expected_table);
+    }
+    {
+      SCOPED_TRACE("two-thread runs");
+      ExpectSameRun(two, two_table, expected, expected_table);
     }
   }
 }
