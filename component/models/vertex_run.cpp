@@ -74,6 +74,7 @@ VertexRun ReadVertexRun(std::string_view bytes, std::size_t limit, std::vector<T
   }
   return run;
 }
+
 VertexRun ReadVertexRunOnTwoThreads(std::string_view bytes, std::size_t limit, std::vector<TVertex>& table) {
   std::size_t middle_line_end = bytes.find_first_of("\r\n", bytes.size() / 2);
   if (middle_line_end != std::string_view::npos && bytes[middle_line_end] == '\r' &&

@@ -15,12 +15,12 @@
 #include "component/models/geo_parser.h"
 #include "component/vivovoz_types.h"
 #include "component/models/model_loading.h"
-#include "component/models/number_tokens.h"
 #include "component/models/recording_sink.h"
 #include "component/models/vertex_run.h"
 #include "platform/exception.h"
 #include "platform/text_file_reader.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/vertex_table_readings.h"
 
 namespace vivovoz::models {
 namespace {
@@ -192,48 +192,6 @@ TEST(VertexTableTest, EndOfFileMarkInsideALargeTableEndsIt) {
   }
 }
 
-// Reads `text` into `table` as the parser does, in runs on two threads from where the last run
-// ended, and one record alone where a run reads none (its first record ends past the middle).
-VertexRun ReadInTwoThreadRuns(std::string_view text, std::size_t limit, std::vector<TVertex>& table) {
-  VertexRun total;
-  while (total.records < limit) {
-    const std::string_view rest = text.substr(total.bytes);
-    VertexRun part = ReadVertexRunOnTwoThreads(rest, limit - total.records, table);
-    if (part.bytes == 0 && !part.error) part = ReadVertexRun(rest, 1, table);
-    total.records += part.records;
-    if (part.error) total.error = VertexRunError{part.error->message, total.line_ends + part.error->line};
-    total.bytes += part.bytes;
-    total.line_ends += part.line_ends;
-    if (part.error || part.bytes == 0) break;
-  }
-  return total;
-}
-
-// Reads `text` one record at a time through a reader, as the parser reads a table without runs:
-// three tokens sought across line ends, each a number, then the rest of the line. Stops at
-// `limit` records, before a record the text ends inside, or at a bad number.
-VertexRun ReadOneByOne(std::string_view text, std::size_t limit, std::vector<TVertex>& table) {
-  VertexRun run;
-  auto reader = platform::TextFileReader::FromMemory(text, "t.geo");
-  while (run.records < limit) {
-    float xyz[3];
-    for (float& coordinate : xyz) {
-      const std::string_view token = reader.ReadToken();
-      if (token.empty()) return run;
-      if (const NumberStatus status = ParseReal(token, coordinate); status != NumberStatus::kOk) {
-        run.error = VertexRunError{NumberErrorText(status), reader.Line()};
-        return run;
-      }
-    }
-    reader.SkipLine();
-    table.push_back({xyz[0], xyz[1], -xyz[2]});
-    ++run.records;
-    run.bytes = text.size() - reader.RemainingBytesBound();
-    run.line_ends = reader.Line() - 1;
-  }
-  return run;
-}
-
 void ExpectSameRun(const VertexRun& run, const std::vector<TVertex>& table, const VertexRun& expected,
                    const std::vector<TVertex>& expected_table) {
   EXPECT_EQ(run.records, expected.records);
@@ -270,9 +228,9 @@ TEST(VertexTableTest, RunsReadAsRecordsOneByOne) {
     if (text.back() == '\r') text += '\n';  // a whole line end, as the caller guarantees
     const std::size_t limit = random() % 30;
     std::vector<TVertex> expected_table, one_table, two_table;
-    const VertexRun expected = ReadOneByOne(text, limit, expected_table);
+    const VertexRun expected = vivovoz::testing::ReadVertexRecordsOneByOne(text, limit, expected_table);
     const VertexRun one = ReadVertexRun(text, limit, one_table);
-    const VertexRun two = ReadInTwoThreadRuns(text, limit, two_table);
+    const VertexRun two = vivovoz::testing::ReadInTwoThreadRuns(text, limit, two_table);
     SCOPED_TRACE("limit " + std::to_string(limit) + ", text \"" + text + "\"");
     {
       SCOPED_TRACE("one run");
