@@ -78,9 +78,9 @@ class TextFileReader {
   std::string ReadRest();
 
   /// The unread bytes held in memory, from the cursor on. When fewer than half a block (of 1 MiB)
-  /// are held, more are read first, up to a whole block or the end of the data. Lets a caller that recognises whole records in the bytes read them in bulk (and
-  /// on several threads), then move past them with Skip. Valid until the next call on this
-  /// reader.
+  /// are held, more are read first, up to a whole block or the end of the data. Lets a caller
+  /// that recognises whole records in the bytes read them in bulk (and on several threads), then
+  /// move past them with Skip. Valid until the next call on this reader.
   std::string_view Buffered();
 
   /// Moves the cursor `bytes` bytes on, counting `line_ends` lines: the bytes and the line ends

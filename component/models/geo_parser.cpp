@@ -20,8 +20,6 @@ namespace {
 constexpr int32_t kMaxVertexCount = 178956970;
 // Index times three floats must fit a signed 32-bit integer.
 constexpr int32_t kMaxIndexMagnitude = 715827882;
-// "0 0 0" and a line end: no complete vertex record is shorter.
-constexpr std::size_t kShortestVertexRecord = 6;
 // Vertex records in at least this many buffered bytes are read on two threads: about 10,000
 // records, enough to pay for starting a thread many times over.
 constexpr std::size_t kTwoThreadRunBytes = std::size_t{256} << 10;

@@ -21,9 +21,9 @@ bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 // and its line end. On success moves `pos` past the line end. Returns false, leaving `pos`, for
 // any other record (one over several lines, one with a bad number): the reader reads those.
 // Reads as the reader would, and is several times faster than it for the common record.
+// `bytes` must end with a line end, at which every scan below stops.
 bool ReadOneLineRecord(std::string_view bytes, std::size_t& pos, float (&xyz)[3]) {
-  // Every scan below stops at the line end that ends the bytes.
-  if (pos >= bytes.size() || !IsLineEnd(bytes.back())) return false;
+  if (pos >= bytes.size()) return false;
   std::size_t at = pos;
   for (float& coordinate : xyz) {
     while (IsBlank(bytes[at]) && !IsLineEnd(bytes[at])) ++at;
@@ -63,9 +63,10 @@ bool ReadRecordThroughReader(std::string_view bytes, VertexRun& run, float (&xyz
 
 VertexRun ReadVertexRun(std::string_view bytes, std::size_t limit, std::vector<TVertex>& table) {
   VertexRun run;
+  const bool ends_with_line_end = !bytes.empty() && IsLineEnd(bytes.back());
   while (run.records < limit) {
     float xyz[3];
-    if (ReadOneLineRecord(bytes, run.bytes, xyz))
+    if (ends_with_line_end && ReadOneLineRecord(bytes, run.bytes, xyz))
       ++run.line_ends;
     else if (!ReadRecordThroughReader(bytes, run, xyz))
       return run;
@@ -87,8 +88,8 @@ VertexRun ReadVertexRunOnTwoThreads(std::string_view bytes, std::size_t limit, s
 
   VertexRun second;
   std::vector<TVertex> second_table;
-  // Never more records than the half can hold ("0 0 0" and a line end each), nor than wanted.
-  second_table.reserve(std::min(limit, second_half.size() / 6 + 1));
+  // Never more records than the half can hold, nor than wanted.
+  second_table.reserve(std::min(limit, second_half.size() / kShortestVertexRecord + 1));
   std::exception_ptr second_failure;  // out of memory, the only thing reading can throw
   std::thread helper;
   try {

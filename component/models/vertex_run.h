@@ -13,6 +13,10 @@
 
 namespace vivovoz::models {
 
+/// "0 0 0" and a line end: no complete vertex record is shorter, so bytes hold at most their size
+/// over this many records.
+inline constexpr std::size_t kShortestVertexRecord = 6;
+
 struct VertexRunError {
   std::string message;  // "Invalid numeric input" or "Floating point overflow"
   int line;             // 1-based, counted from the first line of the bytes
