@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <random>
@@ -27,10 +29,14 @@ namespace {
 
 constexpr int kRecords = 120000;  // about 2.5 MB: several blocks, and halves worth two threads
 
+// The same float to the bit: -0 is not 0.
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+
 // The index of the first vertex that differs, or the shorter size when one list starts the other.
 std::size_t FirstDifference(const std::vector<TVertex>& a, const std::vector<TVertex>& b) {
   std::size_t i = 0;
-  while (i < a.size() && i < b.size() && a[i].X == b[i].X && a[i].Y == b[i].Y && a[i].Z == b[i].Z) ++i;
+  while (i < a.size() && i < b.size() && SameBits(a[i].X, b[i].X) && SameBits(a[i].Y, b[i].Y) && SameBits(a[i].Z, b[i].Z))
+    ++i;
   return i;
 }
 
