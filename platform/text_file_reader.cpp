@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -20,6 +22,31 @@ constexpr unsigned char kEndOfFileMark = 26;
 // A refill keeps at most a cut line, its next byte and a CR's line feed.
 static_assert(TextFileReader::kLongestLine + 2 <= kBlockSize / 2);
 static_assert(TextFileReader::kLongestToken < TextFileReader::kLongestLine);
+
+bool IsLineStop(char c) { return c == '\r' || c == '\n' || static_cast<unsigned char>(c) == kEndOfFileMark; }
+
+// The offset of the first line end or end-of-file mark in p[from, stop), or `stop` when there
+// is none. Looks at eight bytes at a time: a line's bytes are nearly all above the mark's code,
+// and a word with none below it holds no stop; a word with one (a tab, say) is looked at byte
+// by byte.
+std::size_t FindLineStop(const char* p, std::size_t from, std::size_t stop) {
+  constexpr uint64_t kOnes = 0x0101010101010101;
+  constexpr uint64_t kHighBits = 0x8080808080808080;
+  std::size_t n = from;
+  while (n + 8 <= stop) {
+    uint64_t word;
+    std::memcpy(&word, p + n, 8);
+    // Nonzero exactly when some byte of the word is below kEndOfFileMark + 1.
+    if (((word - kOnes * (kEndOfFileMark + 1)) & ~word & kHighBits) == 0) {
+      n += 8;
+      continue;
+    }
+    for (const std::size_t word_end = n + 8; n < word_end; ++n)
+      if (IsLineStop(p[n])) return n;
+  }
+  while (n < stop && !IsLineStop(p[n])) ++n;
+  return n;
+}
 
 std::string IoErrorText(int error_number) { return "I/O error " + std::to_string(error_number); }
 
@@ -190,11 +217,7 @@ std::string_view TextFileReader::ReadToken() {
 std::string_view TextFileReader::ReadLine() {
   std::size_t n = 0;
   for (;;) {
-    while (n <= kLongestLine && cur_ + n < end_) {
-      const char c = cur_[n];
-      if (c == '\r' || c == '\n' || static_cast<unsigned char>(c) == kEndOfFileMark) break;
-      ++n;
-    }
+    n = FindLineStop(cur_, n, std::min(static_cast<std::size_t>(end_ - cur_), kLongestLine + 1));
     if (n > kLongestLine) break;
     // A CR at the end of the buffer needs the next byte to know whether an LF belongs to it;
     // refilling here keeps the line's bytes in place for the view returned below.

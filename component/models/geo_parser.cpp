@@ -138,16 +138,31 @@ bool GeoParser::ReadVertexRunFromBuffer(int32_t count) {
   return run.bytes > 0;
 }
 
+// The common index: one to nine digits and the blank after them, taken off `rest`. False,
+// leaving `rest`, for anything else.
+bool TakePlainIndex(std::string_view& rest, int32_t& index) {
+  std::size_t n = 0;
+  int32_t value = 0;
+  for (; n < 9 && n < rest.size() && rest[n] >= '0' && rest[n] <= '9'; ++n)
+    value = value * 10 + (rest[n] - '0');
+  if (n == 0 || n == rest.size() || rest[n] != ' ') return false;
+  rest.remove_prefix(n + 1);
+  index = value;
+  return true;
+}
+
 const TVertex& GeoParser::TakeIndexedVertex(std::string_view& rest, int line_number) const {
-  // The index text runs up to the next blank; without one it is empty.
-  std::string_view text;
-  if (const auto blank = rest.find(' '); blank != std::string_view::npos) {
-    text = rest.substr(0, blank);
-    rest.remove_prefix(blank + 1);
-  }
   int32_t index = 0;
-  if (ParseInteger(text, index) != NumberStatus::kOk)
-    Fail("'" + std::string(text) + "' is not a valid integer value", line_number);
+  if (!TakePlainIndex(rest, index)) {
+    // The index text runs up to the next blank; without one it is empty.
+    std::string_view text;
+    if (const auto blank = rest.find(' '); blank != std::string_view::npos) {
+      text = rest.substr(0, blank);
+      rest.remove_prefix(blank + 1);
+    }
+    if (ParseInteger(text, index) != NumberStatus::kOk)
+      Fail("'" + std::string(text) + "' is not a valid integer value", line_number);
+  }
   if (index > kMaxIndexMagnitude || index < -kMaxIndexMagnitude) Fail("Integer overflow", line_number);
   if (index < 0) index = 0;
   if (static_cast<std::size_t>(index) >= vertices_.size())

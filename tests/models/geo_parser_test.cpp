@@ -86,6 +86,7 @@ TEST(GeoParserTest, FaceLineVariantsThatDrawTheSame) {
       {{"3 -1 1 2 "}, kTriangleFront},                        // -1 selects vertex 0
       {{"3 -715827882 1 2 "}, kTriangleFront},                // any negative index does
       {{"3 +0 1 2 "}, kTriangleFront},
+      {{"3 000000000000 1 0000000002 "}, kTriangleFront},     // leading zeros, past nine digits
       {{"4 0 1 2 3 0 "}, kSquareFront},                       // a fifth index is ignored
       {{"3 0 1 2 and a comment"}, kTriangleFront},            // so is text after the last blank
       {{"3x0 1 2 "}, kTriangleFront},                         // the 2nd character is dropped
@@ -184,6 +185,8 @@ TEST(GeoParserTest, EveryBadInputStopsWithItsMessageAndLine) {
        kBrokenSquare},
       {"index beyond 32 bits", FileText(Square({"4 0 1 2 99999999999 "})),
        "'99999999999' is not a valid integer value", 7, kBrokenSquare},
+      {"index of ten digits beyond 32 bits", FileText(Square({"4 0 1 2 2147483648 "})),
+       "'2147483648' is not a valid integer value", 7, kBrokenSquare},
       {"index magnitude", FileText(Square({"4 0 715827883 2 3 "})), "Integer overflow", 7, kBrokenSquare},
       {"negative index magnitude", FileText(Square({"4 -715827883 1 2 3 "})), "Integer overflow", 7,
        kBrokenSquare},

@@ -98,6 +98,33 @@ TEST(TextFileReaderTest, CtrlZEndsTheFileWhereverItStands) {
   EXPECT_TRUE(reader.AtEof());
 }
 
+// A line ends at its first CR, LF or byte 26 wherever that stands among the line's bytes, and
+// at no other byte, however close to those codes.
+TEST(TextFileReaderTest, LinesEndAtTheirFirstStopAtAnyPosition) {
+  const char stops[] = {'\r', '\n', '\x1a'};
+  const char others[] = {'\t', '\x01', '\x19', '\x1b', ' ', '\x7f', '\x80', '\xff'};
+  for (std::size_t length = 1; length <= 20; ++length) {
+    for (std::size_t at = 0; at < length; ++at) {
+      for (const char stop : stops) {
+        std::string text(length, '7');
+        text[at] = stop;
+        const std::string bytes = text + "\n";
+        auto reader = TextFileReader::FromMemory(bytes, "t");
+        ASSERT_EQ(reader.ReadLine(), text.substr(0, at))
+            << "stop " << int(stop) << " at " << at << " of " << length;
+      }
+      for (const char other : others) {
+        std::string text(length, '7');
+        text[at] = other;
+        const std::string bytes = text + "\r\nnext";
+        auto reader = TextFileReader::FromMemory(bytes, "t");
+        ASSERT_EQ(reader.ReadLine(), text) << "byte " << int(other) << " at " << at << " of " << length;
+        ASSERT_EQ(reader.ReadLine(), "next");
+      }
+    }
+  }
+}
+
 TEST(TextFileReaderTest, FileInBlocksReadsLikeTheSameBytesInMemory) {
   // Random tokens, blanks and line ends of every kind, a line longer than a block, and a CR LF
   // split across the first block boundary.
