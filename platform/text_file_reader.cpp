@@ -23,7 +23,9 @@ constexpr unsigned char kEndOfFileMark = 26;
 static_assert(TextFileReader::kLongestLine + 2 <= kBlockSize / 2);
 static_assert(TextFileReader::kLongestToken < TextFileReader::kLongestLine);
 
-bool IsLineStop(char c) { return c == '\r' || c == '\n' || static_cast<unsigned char>(c) == kEndOfFileMark; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+// Where ReadLine and SkipLine stop: a line end or the end-of-file mark.
+bool IsLineStop(char c) { return IsLineEnd(c) || static_cast<unsigned char>(c) == kEndOfFileMark; }
 
 // The offset of the first line end or end-of-file mark in p[from, stop), or `stop` when there
 // is none. Looks at eight bytes at a time: a line's bytes are nearly all above the mark's code,
@@ -180,7 +182,7 @@ bool TextFileReader::SkipBlanks() {
     const auto c = static_cast<unsigned char>(*cur_);
     if (c > ' ') return true;
     if (c == kEndOfFileMark) return false;
-    if (c == '\r' || c == '\n')
+    if (IsLineEnd(static_cast<char>(c)))
       ConsumeLineEnd();
     else
       ++cur_;
@@ -233,7 +235,7 @@ std::string_view TextFileReader::ReadLine() {
   }
   const std::string_view line(cur_, n);
   const char* p = cur_ + n;
-  if (p < end_ && (*p == '\r' || *p == '\n')) {
+  if (p < end_ && IsLineEnd(*p)) {
     ++line_;
     if (*p++ == '\r' && p < end_ && *p == '\n') ++p;
   }
@@ -244,13 +246,10 @@ std::string_view TextFileReader::ReadLine() {
 void TextFileReader::SkipLine() {
   for (;;) {
     if (cur_ == end_ && !Refill()) return;
-    const char c = *cur_;
-    if (c == '\r' || c == '\n') {
-      ConsumeLineEnd();
-      return;
-    }
-    if (static_cast<unsigned char>(c) == kEndOfFileMark) return;
-    ++cur_;
+    cur_ += FindLineStop(cur_, 0, static_cast<std::size_t>(end_ - cur_));
+    if (cur_ == end_) continue;  // the line goes on in the next block
+    if (IsLineEnd(*cur_)) ConsumeLineEnd();
+    return;  // after the line end, or at the end-of-file mark
   }
 }
 
