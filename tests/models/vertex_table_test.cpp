@@ -35,8 +35,10 @@ bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_
 // The index of the first vertex that differs, or the shorter size when one list starts the other.
 std::size_t FirstDifference(const std::vector<TVertex>& a, const std::vector<TVertex>& b) {
   std::size_t i = 0;
-  while (i < a.size() && i < b.size() && SameBits(a[i].X, b[i].X) && SameBits(a[i].Y, b[i].Y) && SameBits(a[i].Z, b[i].Z))
-    ++i;
+  const auto same = [](const TVertex& u, const TVertex& v) {
+    return SameBits(u.X, v.X) && SameBits(u.Y, v.Y) && SameBits(u.Z, v.Z);
+  };
+  while (i < a.size() && i < b.size() && same(a[i], b[i])) ++i;
   return i;
 }
 
