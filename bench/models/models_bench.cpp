@@ -193,9 +193,10 @@ void GeoLoadOverReplay(benchmark::State& state) {
   RAVAZazidez& rvx = Component();
   const auto& calls = RecordedModelCalls();
   GlModelSink gl;
+  // Parsing as the load's second thread parses: its vertex table checked first.
   const auto parse_into = [&](models::ModelSink& sink) {
     auto reader = platform::TextFileReader::OpenNative(mesh.geo, mesh.geo);
-    models::ParseGeo(reader, 1, false, sink);
+    models::ParseGeo(reader, 1, false, sink, models::VertexTableReading::kCheckFirst);
   };
   const std::function<void()> runs[] = {
       [&] { rvx.LoadGeo(mesh.geo, 1, false); },

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -51,8 +52,8 @@ std::string_view WholeLines(std::string_view bytes) {
 
 class GeoParser {
  public:
-  GeoParser(platform::TextFileReader& reader, bool double_sided, ModelSink& sink)
-      : reader_(reader), sink_(sink), double_sided_(double_sided) {}
+  GeoParser(platform::TextFileReader& reader, bool double_sided, ModelSink& sink, VertexTableReading reading)
+      : reader_(reader), sink_(sink), double_sided_(double_sided), reading_(reading) {}
 
   GeoSummary Run(int list);
 
@@ -69,15 +70,27 @@ class GeoParser {
   TVertex ReadVertexLine();
   void ReadVertexTable(int32_t count, int count_line);
   bool ReadVertexRunFromBuffer(int32_t count);
+  void ConvertCheckedRecords();
   void DrawFaceLine(std::string_view line, int line_number);
-  const TVertex& TakeIndexedVertex(std::string_view& rest, int line_number) const;
+  const TVertex& TakeIndexedVertex(std::string_view& rest, int line_number);
   // The normal (of A, B, C, or of C, B, A when reversed) and the corners in `order`.
   void SendNormalAndCorners(const Corners& corners, std::span<const Corner> order, bool reversed);
 
   platform::TextFileReader& reader_;
   ModelSink& sink_;
   const bool double_sided_;
+  const VertexTableReading reading_;
   std::vector<TVertex> vertices_;
+  // With kCheckFirst, the vertex records checked but not yet converted: the bytes of each run,
+  // kept until a face needs one of its records, and the table entries it fills.
+  struct CheckedRecords {
+    std::string bytes;
+    std::size_t first;
+    std::size_t records;
+  };
+  std::vector<CheckedRecords> unconverted_;
+  std::size_t next_unconverted_ = 0;
+  std::vector<TVertex> converted_;  // scratch for converting a run
   bool in_list_ = false;
   bool in_primitive_ = false;
 };
@@ -124,18 +137,39 @@ void GeoParser::ReadVertexTable(int32_t count, int count_line) {
 }
 
 // Reads the whole vertex records among the buffered whole lines before any end-of-file mark in
-// bulk (on two threads when there are many), as ReadVertexLine would one by one. False when it
-// read none: no whole line is buffered, or the next record does not end in them.
+// bulk (on two threads when there are many), as ReadVertexLine would one by one; with
+// kCheckFirst only checks them, keeping their bytes and their table entries for converting them
+// when a face needs them. False when it read none: no whole line is buffered, or the next record
+// does not end in them.
 bool GeoParser::ReadVertexRunFromBuffer(int32_t count) {
   const std::string_view lines = WholeLines(UpToEndOfFileMark(reader_.Buffered()));
   if (lines.empty()) return false;
 
   const std::size_t wanted = static_cast<std::size_t>(count) - vertices_.size();
-  const VertexRun run = lines.size() >= kTwoThreadRunBytes ? ReadVertexRunOnTwoThreads(lines, wanted, vertices_)
-                                                           : ReadVertexRun(lines, wanted, vertices_);
+  const bool two_threads = lines.size() >= kTwoThreadRunBytes;
+  VertexRun run;
+  if (reading_ == VertexTableReading::kConvertFirst) {
+    run = two_threads ? ReadVertexRunOnTwoThreads(lines, wanted, vertices_) : ReadVertexRun(lines, wanted, vertices_);
+  } else {
+    run = two_threads ? CheckVertexRunOnTwoThreads(lines, wanted) : CheckVertexRun(lines, wanted);
+    if (run.records > 0 && !run.error) {
+      unconverted_.push_back({std::string(lines.substr(0, run.bytes)), vertices_.size(), run.records});
+      vertices_.resize(vertices_.size() + run.records);
+    }
+  }
   if (run.error) Fail(run.error->message, reader_.Line() + run.error->line - 1);
   reader_.Skip(run.bytes, run.line_ends);
   return run.bytes > 0;
+}
+
+// Converts the next run of checked records into its table entries and lets go of its bytes.
+void GeoParser::ConvertCheckedRecords() {
+  CheckedRecords& checked = unconverted_[next_unconverted_++];
+  converted_.clear();
+  [[maybe_unused]] const VertexRun run = ReadVertexRun(checked.bytes, checked.records, converted_);
+  assert(run.records == checked.records && !run.error);
+  std::copy(converted_.begin(), converted_.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(checked.first));
+  std::string().swap(checked.bytes);
 }
 
 // The common index: one to nine digits and the blank after them, taken off `rest`. False,
@@ -151,7 +185,7 @@ bool TakePlainIndex(std::string_view& rest, int32_t& index) {
   return true;
 }
 
-const TVertex& GeoParser::TakeIndexedVertex(std::string_view& rest, int line_number) const {
+const TVertex& GeoParser::TakeIndexedVertex(std::string_view& rest, int line_number) {
   int32_t index = 0;
   if (!TakePlainIndex(rest, index)) {
     // The index text runs up to the next blank; without one it is empty.
@@ -169,7 +203,10 @@ const TVertex& GeoParser::TakeIndexedVertex(std::string_view& rest, int line_num
     Fail("Vertex index " + std::to_string(index) + " is out of range (" +
              std::to_string(vertices_.size()) + " vertices)",
          line_number);
-  return vertices_[static_cast<std::size_t>(index)];
+  const auto entry = static_cast<std::size_t>(index);
+  while (next_unconverted_ < unconverted_.size() && unconverted_[next_unconverted_].first <= entry)
+    ConvertCheckedRecords();
+  return vertices_[entry];
 }
 
 void GeoParser::SendNormalAndCorners(const Corners& corners, std::span<const Corner> order,
@@ -239,9 +276,9 @@ void GeoParser::EndOpenCalls() {
 
 }  // namespace
 
-GeoSummary ParseGeo(platform::TextFileReader& reader, int list, bool double_sided,
-                    ModelSink& sink) {
-  GeoParser parser(reader, double_sided, sink);
+GeoSummary ParseGeo(platform::TextFileReader& reader, int list, bool double_sided, ModelSink& sink,
+                    VertexTableReading reading) {
+  GeoParser parser(reader, double_sided, sink, reading);
   try {
     return parser.Run(list);
   } catch (...) {

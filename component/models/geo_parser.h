@@ -13,6 +13,13 @@
 
 namespace vivovoz::models {
 
+/// How the vertex table is read before the list begins. kConvertFirst converts every vertex
+/// there (on two threads for large tables): the fastest parse. kCheckFirst only checks them there
+/// and converts each run of them when a face first needs one, keeping the run's text until
+/// then: the list begins sooner, for a caller that compiles it while the parse goes on. The
+/// calls, their order and every error are the same either way.
+enum class VertexTableReading { kConvertFirst, kCheckFirst };
+
 struct GeoSummary {
   int vertex_count = 0;  // N as the file gives it
   int face_lines = 0;    // face lines drawn (a double-sided face counts once)
@@ -31,7 +38,7 @@ struct GeoSummary {
 /// Before such an error (or a read failure of `reader`) leaves, the sink has seen End for the
 /// open primitive and EndList for the open list. The end of the file inside the vertex section
 /// is no error: the missing numbers are 0 and the list is empty.
-GeoSummary ParseGeo(platform::TextFileReader& reader, int list, bool double_sided,
-                    ModelSink& sink);
+GeoSummary ParseGeo(platform::TextFileReader& reader, int list, bool double_sided, ModelSink& sink,
+                    VertexTableReading reading = VertexTableReading::kConvertFirst);
 
 }  // namespace vivovoz::models

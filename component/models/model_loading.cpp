@@ -9,8 +9,13 @@ GeoSummary LoadGeoCalls(platform::TextFileReader& reader, int list, bool double_
   if (reader.RemainingBytesBound() < worker_min_bytes)
     return ParseGeo(reader, list, double_sided, sink);
   GeoSummary summary;
-  ParseOnWorker([&](ModelSink& writer) { summary = ParseGeo(reader, list, double_sided, writer); },
-                sink);
+  // The list may begin only once every vertex is known to be good: checking them without
+  // converting lets this thread start compiling sooner, and the worker converts them beside it.
+  ParseOnWorker(
+      [&](ModelSink& writer) {
+        summary = ParseGeo(reader, list, double_sided, writer, VertexTableReading::kCheckFirst);
+      },
+      sink);
   return summary;
 }
 

@@ -15,7 +15,8 @@ namespace vivovoz::models {
 inline constexpr std::size_t kWorkerThreadMinBytes = 64 * 1024;
 
 /// ParseGeo(reader, list, double_sided, sink), on a second thread when the file holds at least
-/// `worker_min_bytes` bytes. Same calls, summary and errors either way.
+/// `worker_min_bytes` bytes, its vertex table then checked first (VertexTableReading::kCheckFirst)
+/// so that `sink` sees the list begin sooner. Same calls, summary and errors either way.
 GeoSummary LoadGeoCalls(platform::TextFileReader& reader, int list, bool double_sided,
                         ModelSink& sink, std::size_t worker_min_bytes = kWorkerThreadMinBytes);
 

@@ -16,21 +16,54 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 // A byte the reader skips before a token: at or below the space code.
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
+// Reads `token` as a real into `*value`, or with `value` null only tells a real from a bad token.
+NumberStatus TakeReal(std::string_view token, float* value) {
+  float ignored;
+  return ParseReal(token, value ? *value : ignored);
+}
+
 // Reads the record at `pos` straight from the bytes when it lies on one line: three tokens
 // with blanks (no line end) before and between them, each a number, then the rest of the line
 // and its line end. On success moves `pos` past the line end. Returns false, leaving `pos`, for
 // any other record (one over several lines, one with a bad number): the reader reads those.
 // Reads as the reader would, and is several times faster than it for the common record.
-// `bytes` must end with a line end, at which every scan below stops.
-bool ReadOneLineRecord(std::string_view bytes, std::size_t& pos, float (&xyz)[3]) {
+// `bytes` must end with a line end, at which every scan below stops. With `xyz` null, checks.
+bool ReadOneLineRecord(std::string_view bytes, std::size_t& pos, float* xyz) {
   if (pos >= bytes.size()) return false;
   std::size_t at = pos;
-  for (float& coordinate : xyz) {
+  for (int i = 0; i < 3; ++i) {
     while (IsBlank(bytes[at]) && !IsLineEnd(bytes[at])) ++at;
     if (IsLineEnd(bytes[at])) return false;
     const std::size_t start = at;
     while (!IsBlank(bytes[at])) ++at;
-    if (ParseReal(bytes.substr(start, at - start), coordinate) != NumberStatus::kOk) return false;
+    if (TakeReal(bytes.substr(start, at - start), xyz ? xyz + i : nullptr) != NumberStatus::kOk) return false;
+  }
+  while (!IsLineEnd(bytes[at])) ++at;
+  if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') ++at;
+  pos = at + 1;
+  return true;
+}
+
+// Checks the record at `pos` when it is the common one: on one line, three plain decimals with
+// blanks (no line end) before and between them, then the rest of the line and its line end. On
+// success moves `pos` past the line end. Returns false, leaving `pos`, for any other record
+// (which may still be good). Each byte is looked at once; `bytes` must end with a line end.
+bool CheckOneLinePlainRecord(std::string_view bytes, std::size_t& pos) {
+  if (pos >= bytes.size()) return false;
+  const auto is_digit = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at] - '0') < 10; };
+  std::size_t at = pos;
+  for (int i = 0; i < 3; ++i) {
+    while (IsBlank(bytes[at]) && !IsLineEnd(bytes[at])) ++at;
+    at += bytes[at] == '-';
+    const std::size_t first_digit = at;
+    while (is_digit(at)) ++at;
+    std::size_t digits = at - first_digit;
+    if (bytes[at] == '.') {
+      const std::size_t first_fraction_digit = ++at;
+      while (is_digit(at)) ++at;
+      digits += at - first_fraction_digit;
+    }
+    if (digits == 0 || digits > 19 || !IsBlank(bytes[at])) return false;
   }
   while (!IsLineEnd(bytes[at])) ++at;
   if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') ++at;
@@ -40,14 +73,14 @@ bool ReadOneLineRecord(std::string_view bytes, std::size_t& pos, float (&xyz)[3]
 
 // Reads the record at `run.bytes` as the parser does, through a reader over the rest of the
 // bytes, and counts it in `run`. False when the bytes end before the record does, or at a bad
-// number (then `run.error`).
-bool ReadRecordThroughReader(std::string_view bytes, VertexRun& run, float (&xyz)[3]) {
+// number (then `run.error`). With `xyz` null, checks.
+bool ReadRecordThroughReader(std::string_view bytes, VertexRun& run, float* xyz) {
   const std::string_view rest = bytes.substr(run.bytes);
   auto reader = platform::TextFileReader::FromMemory(rest, std::string());
-  for (float& coordinate : xyz) {
+  for (int i = 0; i < 3; ++i) {
     const std::string_view token = reader.ReadToken();
     if (token.empty()) return false;
-    const NumberStatus status = ParseReal(token, coordinate);
+    const NumberStatus status = TakeReal(token, xyz ? xyz + i : nullptr);
     if (status != NumberStatus::kOk) {
       run.error = VertexRunError{NumberErrorText(status), run.line_ends + reader.Line()};
       return false;
@@ -59,53 +92,56 @@ bool ReadRecordThroughReader(std::string_view bytes, VertexRun& run, float (&xyz
   return true;
 }
 
-}  // namespace
-
-VertexRun ReadVertexRun(std::string_view bytes, std::size_t limit, std::vector<TVertex>& table) {
+// ReadVertexRun into `table`, or CheckVertexRun when `table` is null.
+VertexRun ScanVertexRun(std::string_view bytes, std::size_t limit, std::vector<TVertex>* table) {
   VertexRun run;
   const bool ends_with_line_end = !bytes.empty() && IsLineEnd(bytes.back());
   while (run.records < limit) {
     float xyz[3];
-    if (ends_with_line_end && ReadOneLineRecord(bytes, run.bytes, xyz))
+    float* const values = table ? xyz : nullptr;
+    if (ends_with_line_end &&
+        ((!table && CheckOneLinePlainRecord(bytes, run.bytes)) || ReadOneLineRecord(bytes, run.bytes, values)))
       ++run.line_ends;
-    else if (!ReadRecordThroughReader(bytes, run, xyz))
+    else if (!ReadRecordThroughReader(bytes, run, values))
       return run;
-    table.push_back({xyz[0], xyz[1], -xyz[2]});
+    if (table) table->push_back({xyz[0], xyz[1], -xyz[2]});
     ++run.records;
   }
   return run;
 }
 
-VertexRun ReadVertexRunOnTwoThreads(std::string_view bytes, std::size_t limit, std::vector<TVertex>& table) {
+// ReadVertexRunOnTwoThreads into `table`, or CheckVertexRunOnTwoThreads when `table` is null.
+VertexRun ScanVertexRunOnTwoThreads(std::string_view bytes, std::size_t limit, std::vector<TVertex>* table) {
   std::size_t middle_line_end = bytes.find_first_of("\r\n", bytes.size() / 2);
   if (middle_line_end != std::string_view::npos && bytes[middle_line_end] == '\r' &&
       middle_line_end + 1 < bytes.size() && bytes[middle_line_end + 1] == '\n')
     ++middle_line_end;  // a CR LF stays whole
   if (middle_line_end == std::string_view::npos || middle_line_end + 1 == bytes.size())
-    return ReadVertexRun(bytes, limit, table);
+    return ScanVertexRun(bytes, limit, table);
   const std::string_view first_half = bytes.substr(0, middle_line_end + 1);
   const std::string_view second_half = bytes.substr(middle_line_end + 1);
 
   VertexRun second;
   std::vector<TVertex> second_table;
+  std::vector<TVertex>* const second_out = table ? &second_table : nullptr;
   // Never more records than the half can hold, nor than wanted.
-  second_table.reserve(std::min(limit, second_half.size() / kShortestVertexRecord + 1));
+  if (table) second_table.reserve(std::min(limit, second_half.size() / kShortestVertexRecord + 1));
   std::exception_ptr second_failure;  // out of memory, the only thing reading can throw
   std::thread helper;
   try {
     helper = std::thread([&] {
       try {
-        second = ReadVertexRun(second_half, limit, second_table);
+        second = ScanVertexRun(second_half, limit, second_out);
       } catch (...) {
         second_failure = std::current_exception();
       }
     });
   } catch (const std::system_error&) {
-    return ReadVertexRun(bytes, limit, table);
+    return ScanVertexRun(bytes, limit, table);
   }
   VertexRun run;
   try {
-    run = ReadVertexRun(first_half, limit, table);
+    run = ScanVertexRun(first_half, limit, table);
   } catch (...) {
     helper.join();
     throw;
@@ -124,17 +160,33 @@ VertexRun ReadVertexRunOnTwoThreads(std::string_view bytes, std::size_t limit, s
   const std::size_t still_wanted = limit - run.records;
   if (second.records + (second.error ? 1 : 0) > still_wanted) {
     second_table.clear();
-    second = ReadVertexRun(second_half, still_wanted, second_table);
+    second = ScanVertexRun(second_half, still_wanted, second_out);
   }
 
   if (second.records > 0) {
-    table.insert(table.end(), second_table.begin(), second_table.end());
+    if (table) table->insert(table->end(), second_table.begin(), second_table.end());
     run.records += second.records;
     run.bytes = first_half.size() + second.bytes;
     run.line_ends = first_half_line_ends + second.line_ends;
   }
   if (second.error) run.error = VertexRunError{second.error->message, first_half_line_ends + second.error->line};
   return run;
+}
+
+}  // namespace
+
+VertexRun ReadVertexRun(std::string_view bytes, std::size_t limit, std::vector<TVertex>& table) {
+  return ScanVertexRun(bytes, limit, &table);
+}
+
+VertexRun CheckVertexRun(std::string_view bytes, std::size_t limit) { return ScanVertexRun(bytes, limit, nullptr); }
+
+VertexRun ReadVertexRunOnTwoThreads(std::string_view bytes, std::size_t limit, std::vector<TVertex>& table) {
+  return ScanVertexRunOnTwoThreads(bytes, limit, &table);
+}
+
+VertexRun CheckVertexRunOnTwoThreads(std::string_view bytes, std::size_t limit) {
+  return ScanVertexRunOnTwoThreads(bytes, limit, nullptr);
 }
 
 }  // namespace vivovoz::models

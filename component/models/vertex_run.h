@@ -1,7 +1,8 @@
 #pragma once
 // Bulk reading of a .geo vertex table: runs of whole vertex records read from bytes already in
 // memory, exactly as the parser reads them one by one (three number tokens, sought across line
-// ends, then the rest of the line), and a large run split between two threads.
+// ends, then the rest of the line), or only checked so that the numbers can be converted later;
+// and a large run read or checked on two threads.
 
 #include <cstddef>
 #include <optional>
@@ -23,7 +24,7 @@ struct VertexRunError {
 };
 
 struct VertexRun {
-  std::size_t records = 0;        // the whole records read (and appended to the table)
+  std::size_t records = 0;        // the whole records read (and appended to the table) or checked
   std::size_t bytes = 0;          // the bytes of those records, line ends included
   int line_ends = 0;              // the line ends within those bytes
   std::optional<VertexRunError> error;  // the bad number that stopped the run, if one did
@@ -36,6 +37,11 @@ struct VertexRun {
 /// `table`, third coordinate negated, as the parser's table keeps them.
 VertexRun ReadVertexRun(std::string_view bytes, std::size_t limit, std::vector<TVertex>& table);
 
+/// As ReadVertexRun, but converting only what it must to tell a number from a bad one: the same
+/// records, bytes, line ends and error, in a fraction of the time, and no table. Reading the
+/// checked bytes again with ReadVertexRun gives every checked record and no error.
+VertexRun CheckVertexRun(std::string_view bytes, std::size_t limit);
+
 /// As ReadVertexRun, the second half of `bytes` (from a line start near its middle) read on a
 /// second thread while this one reads the first. The second half's records are kept only when
 /// the first half ends in whole records followed by nothing but blanks and line ends, so that
@@ -43,5 +49,8 @@ VertexRun ReadVertexRun(std::string_view bytes, std::size_t limit, std::vector<T
 /// is the first half's alone, and the caller goes on from its end. On one thread when no thread
 /// can be started.
 VertexRun ReadVertexRunOnTwoThreads(std::string_view bytes, std::size_t limit, std::vector<TVertex>& table);
+
+/// As CheckVertexRun, split between two threads as ReadVertexRunOnTwoThreads splits its reading.
+VertexRun CheckVertexRunOnTwoThreads(std::string_view bytes, std::size_t limit);
 
 }  // namespace vivovoz::models

@@ -1,7 +1,9 @@
 // libFuzzer target, differential: any bytes as the lines of a .geo vertex table, read in bulk
-// (one run, and runs split between two threads) and one record at a time through a reader; the
-// three readings must agree on every record, byte, line end and error. Every token a reading
-// takes for a real must also be the float the C library's strtof gives, to the bit.
+// and checked in bulk (one run, and runs split between two threads) and read one record at a
+// time through a reader; all must agree on every record, byte, line end and error, and the
+// readings on every vertex. The checked bytes read again must give every checked record and no
+// error. Every token a reading takes for a real must also be the float the C library's strtof
+// gives, to the bit.
 
 #include <bit>
 #include <cstddef>
@@ -62,7 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<TVertex> expected_table, one_table, two_table;
   const VertexRun expected = vivovoz::testing::ReadVertexRecordsOneByOne(text, limit, expected_table);
   ExpectSame(vivovoz::models::ReadVertexRun(text, limit, one_table), one_table, expected, expected_table);
-  ExpectSame(vivovoz::testing::ReadInTwoThreadRuns(text, limit, two_table), two_table, expected, expected_table);
+  ExpectSame(vivovoz::testing::ReadInTwoThreadRuns(text, limit, &two_table), two_table, expected, expected_table);
+  const std::vector<TVertex> no_table;
+  const VertexRun checked = vivovoz::models::CheckVertexRun(text, limit);
+  ExpectSame(checked, no_table, expected, no_table);
+  ExpectSame(vivovoz::testing::ReadInTwoThreadRuns(text, limit, nullptr), no_table, expected, no_table);
+  std::vector<TVertex> again;
+  const VertexRun reread =
+      vivovoz::models::ReadVertexRun(std::string_view(text).substr(0, checked.bytes), checked.records, again);
+  if (reread.records != checked.records || reread.error) std::abort();
   ExpectRealsAsStrtof(text);
   return 0;
 }

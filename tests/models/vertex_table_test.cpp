@@ -200,6 +200,7 @@ TEST(VertexTableTest, EndOfFileMarkInsideALargeTableEndsIt) {
   }
 }
 
+// The same run; for a reading (not a check), the same vertices too.
 void ExpectSameRun(const VertexRun& run, const std::vector<TVertex>& table, const VertexRun& expected,
                    const std::vector<TVertex>& expected_table) {
   EXPECT_EQ(run.records, expected.records);
@@ -217,12 +218,14 @@ void ExpectSameRun(const VertexRun& run, const std::vector<TVertex>& table, cons
 // Random small tables of every shape: records on one line and over several, blank lines and
 // other control bytes, words after the numbers, bytes above 127, numbers of every form, bad and
 // overflowing ones, all three line ends. A run, and runs split between two threads at their
-// middle, read exactly as one record at a time does: the same records, bytes, line ends and
-// error, whatever the limit.
+// middle, read or only checked, go exactly as one record at a time does: the same records,
+// bytes, line ends and error, whatever the limit, and the same vertices where read. The checked
+// bytes read again give every checked record and no error, as the parser reads them.
 TEST(VertexTableTest, RunsReadAsRecordsOneByOne) {
   const char* const kPieces[] = {"1 2 3", "-0.5 4e2 .25", "7 8", "9", "  ", "\t", "\x01", "x", "1e39",
                                  "0 0 0 trailing", "+1.5 -0 5.", "-125.0000 0.4429 12345678901234567890.5",
-                                 "1.000000536441803 \xc3\xa9 2", "-.5\t.5\v-", "", "", "", "", ""};
+                                 "1.000000536441803 \xc3\xa9 2", "-1234567890.123456789 3. -.5",
+                                 "1234567890123456789012345678901234567890", "-.5\t.5\v-", "", "", "", "", ""};
   const char* const kLineEnds[] = {"\r\n", "\n", "\r"};
   std::mt19937 random(20261217);
   for (int sample = 0; sample < 3000; ++sample) {
@@ -238,7 +241,8 @@ TEST(VertexTableTest, RunsReadAsRecordsOneByOne) {
     std::vector<TVertex> expected_table, one_table, two_table;
     const VertexRun expected = vivovoz::testing::ReadVertexRecordsOneByOne(text, limit, expected_table);
     const VertexRun one = ReadVertexRun(text, limit, one_table);
-    const VertexRun two = vivovoz::testing::ReadInTwoThreadRuns(text, limit, two_table);
+    const VertexRun two = vivovoz::testing::ReadInTwoThreadRuns(text, limit, &two_table);
+    const VertexRun checked = CheckVertexRun(text, limit);
     SCOPED_TRACE("limit " + std::to_string(limit) + ", text \"" + text + "\"");
     {
       SCOPED_TRACE("one run");
@@ -247,6 +251,18 @@ TEST(VertexTableTest, RunsReadAsRecordsOneByOne) {
     {
       SCOPED_TRACE("two-thread runs");
       ExpectSameRun(two, two_table, expected, expected_table);
+    }
+    {
+      SCOPED_TRACE("checked");
+      ExpectSameRun(checked, {}, expected, {});
+      std::vector<TVertex> again;
+      const VertexRun reread = ReadVertexRun(std::string_view(text).substr(0, checked.bytes), checked.records, again);
+      EXPECT_EQ(reread.records, checked.records);
+      EXPECT_FALSE(reread.error);
+    }
+    {
+      SCOPED_TRACE("checked in two-thread runs");
+      ExpectSameRun(vivovoz::testing::ReadInTwoThreadRuns(text, limit, nullptr), {}, expected, {});
     }
   }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Two readings of a .geo vertex table for checking the bulk readers: the reference, one record
 // at a time through a text reader, as the parser reads a table without runs (three number tokens
-// sought across line ends, then the rest of the line); and runs split between two threads, taken
-// in turns as the parser takes them.
+// sought across line ends, then the rest of the line); and runs split between two threads, read
+// or checked, taken in turns as the parser takes them.
 
 #include <string>
 #include <string_view>
@@ -42,14 +42,17 @@ inline models::VertexRun ReadVertexRecordsOneByOne(std::string_view text, std::s
 }
 
 /// Reads `text` into `table` as the parser does, in runs on two threads from where the last run
-/// ended, and one record alone where a run reads none (its first record ends past the middle).
-/// Counted as one models::VertexRun from the start of `text`.
-inline models::VertexRun ReadInTwoThreadRuns(std::string_view text, std::size_t limit, std::vector<TVertex>& table) {
+/// ended, and one record alone where a run reads none (its first record ends past the middle);
+/// with `table` null, checks it so. Counted as one models::VertexRun from the start of `text`.
+inline models::VertexRun ReadInTwoThreadRuns(std::string_view text, std::size_t limit, std::vector<TVertex>* table) {
   models::VertexRun total;
   while (total.records < limit) {
     const std::string_view rest = text.substr(total.bytes);
-    models::VertexRun part = models::ReadVertexRunOnTwoThreads(rest, limit - total.records, table);
-    if (part.bytes == 0 && !part.error) part = models::ReadVertexRun(rest, 1, table);
+    const std::size_t wanted = limit - total.records;
+    models::VertexRun part = table ? models::ReadVertexRunOnTwoThreads(rest, wanted, *table)
+                                   : models::CheckVertexRunOnTwoThreads(rest, wanted);
+    if (part.bytes == 0 && !part.error)
+      part = table ? models::ReadVertexRun(rest, 1, *table) : models::CheckVertexRun(rest, 1);
     total.records += part.records;
     if (part.error) total.error = models::VertexRunError{part.error->message, total.line_ends + part.error->line};
     total.bytes += part.bytes;
