@@ -32,6 +32,25 @@ NumberStatus ParseInteger(std::string_view token, int32_t& value);
 /// kOk.
 NumberStatus ParseReal(std::string_view token, float& value);
 
+/// The end of the plain decimal that starts at `p` (reading no further than `end`): an optional
+/// '-', then digits with an optional '.' and fraction, 1 to 19 digits in all ("-125.0000", "7",
+/// ".5", "3."). Null when none starts there. A token that is exactly such a decimal is one that
+/// ParseReal reads without error (19 digits cannot overflow a float), so a reader that only
+/// checks numbers may take it as good without converting it.
+inline const char* PlainDecimalEnd(const char* p, const char* end) {
+  const auto is_digit = [&] { return p < end && static_cast<unsigned char>(*p - '0') < 10; };
+  p += p < end && *p == '-';
+  const char* const first_digit = p;
+  while (is_digit()) ++p;
+  std::ptrdiff_t digits = p - first_digit;
+  if (p < end && *p == '.') {
+    const char* const first_fraction_digit = ++p;
+    while (is_digit()) ++p;
+    digits += p - first_fraction_digit;
+  }
+  return digits > 0 && digits <= 19 ? p : nullptr;
+}
+
 /// The run-time library's text for a failed number: "Invalid numeric input" or
 /// "Floating point overflow". Not for kOk.
 const char* NumberErrorText(NumberStatus status);

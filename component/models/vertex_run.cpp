@@ -22,6 +22,22 @@ NumberStatus TakeReal(std::string_view token, float* value) {
   return ParseReal(token, value ? *value : ignored);
 }
 
+// Takes the token at `at` (which is no blank) and moves `at` past it: converted into `*value`, or
+// with `value` null only checked, a plain decimal then with one look at each byte. False for a
+// bad number. `bytes` must end with a line end, at which the scan stops.
+bool TakeToken(std::string_view bytes, std::size_t& at, float* value) {
+  if (!value) {
+    const char* const end = PlainDecimalEnd(bytes.data() + at, bytes.data() + bytes.size());
+    if (end && IsBlank(*end)) {  // the last byte is a line end, so `end` lies inside `bytes`
+      at = static_cast<std::size_t>(end - bytes.data());
+      return true;
+    }
+  }
+  const std::size_t start = at;
+  while (!IsBlank(bytes[at])) ++at;
+  return TakeReal(bytes.substr(start, at - start), value) == NumberStatus::kOk;
+}
+
 // Reads the record at `pos` straight from the bytes when it lies on one line: three tokens
 // with blanks (no line end) before and between them, each a number, then the rest of the line
 // and its line end. On success moves `pos` past the line end. Returns false, leaving `pos`, for
@@ -34,36 +50,7 @@ bool ReadOneLineRecord(std::string_view bytes, std::size_t& pos, float* xyz) {
   for (int i = 0; i < 3; ++i) {
     while (IsBlank(bytes[at]) && !IsLineEnd(bytes[at])) ++at;
     if (IsLineEnd(bytes[at])) return false;
-    const std::size_t start = at;
-    while (!IsBlank(bytes[at])) ++at;
-    if (TakeReal(bytes.substr(start, at - start), xyz ? xyz + i : nullptr) != NumberStatus::kOk) return false;
-  }
-  while (!IsLineEnd(bytes[at])) ++at;
-  if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') ++at;
-  pos = at + 1;
-  return true;
-}
-
-// Checks the record at `pos` when it is the common one: on one line, three plain decimals with
-// blanks (no line end) before and between them, then the rest of the line and its line end. On
-// success moves `pos` past the line end. Returns false, leaving `pos`, for any other record
-// (which may still be good). Each byte is looked at once; `bytes` must end with a line end.
-bool CheckOneLinePlainRecord(std::string_view bytes, std::size_t& pos) {
-  if (pos >= bytes.size()) return false;
-  const auto is_digit = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at] - '0') < 10; };
-  std::size_t at = pos;
-  for (int i = 0; i < 3; ++i) {
-    while (IsBlank(bytes[at]) && !IsLineEnd(bytes[at])) ++at;
-    at += bytes[at] == '-';
-    const std::size_t first_digit = at;
-    while (is_digit(at)) ++at;
-    std::size_t digits = at - first_digit;
-    if (bytes[at] == '.') {
-      const std::size_t first_fraction_digit = ++at;
-      while (is_digit(at)) ++at;
-      digits += at - first_fraction_digit;
-    }
-    if (digits == 0 || digits > 19 || !IsBlank(bytes[at])) return false;
+    if (!TakeToken(bytes, at, xyz ? xyz + i : nullptr)) return false;
   }
   while (!IsLineEnd(bytes[at])) ++at;
   if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') ++at;
@@ -99,8 +86,7 @@ VertexRun ScanVertexRun(std::string_view bytes, std::size_t limit, std::vector<T
   while (run.records < limit) {
     float xyz[3];
     float* const values = table ? xyz : nullptr;
-    if (ends_with_line_end &&
-        ((!table && CheckOneLinePlainRecord(bytes, run.bytes)) || ReadOneLineRecord(bytes, run.bytes, values)))
+    if (ends_with_line_end && ReadOneLineRecord(bytes, run.bytes, values))
       ++run.line_ends;
     else if (!ReadRecordThroughReader(bytes, run, values))
       return run;

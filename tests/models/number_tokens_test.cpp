@@ -83,6 +83,22 @@ TEST(NumberTokensTest, DecimalsRoundToTheNearestFloatAsStrtofDoes) {
   }
 }
 
+// Where a plain decimal ends (-1: none starts), and that every token that is one whole is a
+// number ParseReal reads: the largest 19-digit ones too, which a float holds without overflow.
+TEST(NumberTokensTest, PlainDecimalsEndWhereTheirDigitsDoAndAreAlwaysNumbers) {
+  const std::pair<std::string, int> cases[] = {
+      {"-125.0000", 9}, {"7", 1}, {".5", 2}, {"3.", 2}, {"-.5", 3}, {"0.4429 1", 6}, {"1e5", 1},
+      {"12a", 2}, {"9999999999999999999", 19}, {"-999999999.9999999999", 21}, {"99999999999999999999", -1},
+      {"", -1}, {"-", -1}, {".", -1}, {"-.", -1}, {"+1", -1}, {"--1", -1}, {"x", -1}};
+  for (const auto& [token, expected_end] : cases) {
+    const char* const end = PlainDecimalEnd(token.data(), token.data() + token.size());
+    EXPECT_EQ(end ? end - token.data() : -1, expected_end) << '"' << token << '"';
+    if (end != token.data() + token.size()) continue;
+    float value = 0;
+    EXPECT_EQ(ParseReal(token, value), NumberStatus::kOk) << token;
+  }
+}
+
 // Leading zeros can make a number of any length; past kLongestNumber characters none counts.
 TEST(NumberTokensTest, NoTokenLongerThanTheLongestNumberIsOne) {
   const std::string longest = std::string(kLongestNumber - 1, '0') + "7";
