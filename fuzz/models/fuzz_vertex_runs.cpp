@@ -22,18 +22,21 @@ namespace {
 using vivovoz::TVertex;
 using vivovoz::models::VertexRun;
 
-void ExpectSame(const VertexRun& run, const std::vector<TVertex>& table, const VertexRun& expected,
-                const std::vector<TVertex>& expected_table) {
+void ExpectSameRun(const VertexRun& run, const VertexRun& expected) {
   if (run.records != expected.records || run.bytes != expected.bytes || run.line_ends != expected.line_ends ||
-      table.size() != expected_table.size() || run.error.has_value() != expected.error.has_value())
+      run.error.has_value() != expected.error.has_value())
     std::abort();
+  if (expected.error && (run.error->message != expected.error->message || run.error->line != expected.error->line))
+    std::abort();
+}
+
+void ExpectSameVertices(const std::vector<TVertex>& table, const std::vector<TVertex>& expected_table) {
+  if (table.size() != expected_table.size()) std::abort();
   for (std::size_t i = 0; i < table.size(); ++i)
     if (std::bit_cast<uint32_t>(table[i].X) != std::bit_cast<uint32_t>(expected_table[i].X) ||
         std::bit_cast<uint32_t>(table[i].Y) != std::bit_cast<uint32_t>(expected_table[i].Y) ||
         std::bit_cast<uint32_t>(table[i].Z) != std::bit_cast<uint32_t>(expected_table[i].Z))
       std::abort();
-  if (expected.error && (run.error->message != expected.error->message || run.error->line != expected.error->line))
-    std::abort();
 }
 
 // Every run of bytes above the space code that ParseReal takes must read as strtof reads it.
@@ -63,12 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (text.back() != '\n') text += '\n';
   std::vector<TVertex> expected_table, one_table, two_table;
   const VertexRun expected = vivovoz::testing::ReadVertexRecordsOneByOne(text, limit, expected_table);
-  ExpectSame(vivovoz::models::ReadVertexRun(text, limit, one_table), one_table, expected, expected_table);
-  ExpectSame(vivovoz::testing::ReadInTwoThreadRuns(text, limit, &two_table), two_table, expected, expected_table);
-  const std::vector<TVertex> no_table;
+  ExpectSameRun(vivovoz::models::ReadVertexRun(text, limit, one_table), expected);
+  ExpectSameVertices(one_table, expected_table);
+  ExpectSameRun(vivovoz::testing::ReadInTwoThreadRuns(text, limit, &two_table), expected);
+  ExpectSameVertices(two_table, expected_table);
   const VertexRun checked = vivovoz::models::CheckVertexRun(text, limit);
-  ExpectSame(checked, no_table, expected, no_table);
-  ExpectSame(vivovoz::testing::ReadInTwoThreadRuns(text, limit, nullptr), no_table, expected, no_table);
+  ExpectSameRun(checked, expected);
+  ExpectSameRun(vivovoz::testing::ReadInTwoThreadRuns(text, limit, nullptr), expected);
   std::vector<TVertex> again;
   const VertexRun reread =
       vivovoz::models::ReadVertexRun(std::string_view(text).substr(0, checked.bytes), checked.records, again);

@@ -200,12 +200,13 @@ TEST(VertexTableTest, EndOfFileMarkInsideALargeTableEndsIt) {
   }
 }
 
-// The same run; for a reading (not a check), the same vertices too.
-void ExpectSameRun(const VertexRun& run, const std::vector<TVertex>& table, const VertexRun& expected,
-                   const std::vector<TVertex>& expected_table) {
-  EXPECT_EQ(run.records, expected.records);
+void ExpectSameVertices(const std::vector<TVertex>& table, const std::vector<TVertex>& expected_table) {
   ASSERT_EQ(table.size(), expected_table.size()) << "records appended to the table";
   EXPECT_EQ(FirstDifference(table, expected_table), expected_table.size());
+}
+
+void ExpectSameRun(const VertexRun& run, const VertexRun& expected) {
+  EXPECT_EQ(run.records, expected.records);
   EXPECT_EQ(run.bytes, expected.bytes);
   EXPECT_EQ(run.line_ends, expected.line_ends);
   ASSERT_EQ(run.error.has_value(), expected.error.has_value());
@@ -246,15 +247,17 @@ TEST(VertexTableTest, RunsReadAsRecordsOneByOne) {
     SCOPED_TRACE("limit " + std::to_string(limit) + ", text \"" + text + "\"");
     {
       SCOPED_TRACE("one run");
-      ExpectSameRun(one, one_table, expected, expected_table);
+      ExpectSameRun(one, expected);
+      ExpectSameVertices(one_table, expected_table);
     }
     {
       SCOPED_TRACE("two-thread runs");
-      ExpectSameRun(two, two_table, expected, expected_table);
+      ExpectSameRun(two, expected);
+      ExpectSameVertices(two_table, expected_table);
     }
     {
       SCOPED_TRACE("checked");
-      ExpectSameRun(checked, {}, expected, {});
+      ExpectSameRun(checked, expected);
       std::vector<TVertex> again;
       const VertexRun reread = ReadVertexRun(std::string_view(text).substr(0, checked.bytes), checked.records, again);
       EXPECT_EQ(reread.records, checked.records);
@@ -262,7 +265,7 @@ TEST(VertexTableTest, RunsReadAsRecordsOneByOne) {
     }
     {
       SCOPED_TRACE("checked in two-thread runs");
-      ExpectSameRun(vivovoz::testing::ReadInTwoThreadRuns(text, limit, nullptr), {}, expected, {});
+      ExpectSameRun(vivovoz::testing::ReadInTwoThreadRuns(text, limit, nullptr), expected);
     }
   }
 }
