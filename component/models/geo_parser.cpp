@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cstdint>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "component/models/number_tokens.h"
 #include "component/models/unit_normal.h"
 #include "component/models/vertex_run.h"
+#include "component/models/vertex_table.h"
 #include "platform/exception.h"
 
 namespace vivovoz::models {
@@ -70,7 +69,6 @@ class GeoParser {
   TVertex ReadVertexLine();
   void ReadVertexTable(int32_t count, int count_line);
   bool ReadVertexRunFromBuffer(int32_t count);
-  void ConvertCheckedRecords();
   void DrawFaceLine(std::string_view line, int line_number);
   const TVertex& TakeIndexedVertex(std::string_view& rest, int line_number);
   // The normal (of A, B, C, or of C, B, A when reversed) and the corners in `order`.
@@ -80,17 +78,7 @@ class GeoParser {
   ModelSink& sink_;
   const bool double_sided_;
   const VertexTableReading reading_;
-  std::vector<TVertex> vertices_;
-  // With kCheckFirst, the vertex records checked but not yet converted: the bytes of each run,
-  // kept until a face needs one of its records, and the table entries it fills.
-  struct CheckedRecords {
-    std::string bytes;
-    std::size_t first;
-    std::size_t records;
-  };
-  std::vector<CheckedRecords> unconverted_;
-  std::size_t next_unconverted_ = 0;
-  std::vector<TVertex> converted_;  // scratch for converting a run
+  VertexTable vertices_;
   bool in_list_ = false;
   bool in_primitive_ = false;
 };
@@ -128,48 +116,31 @@ void GeoParser::ReadVertexTable(int32_t count, int count_line) {
   if (count < 1) Fail("Vertex count " + std::to_string(count) + " is less than 1", count_line);
   // Sized from the count, but never beyond what the rest of the file can hold.
   const std::size_t room = reader_.RemainingBytesBound() / kShortestVertexRecord + 1;
-  vertices_.reserve(std::min(static_cast<std::size_t>(count), room));
-  vertices_.push_back(first);
+  vertices_.Reserve(std::min(static_cast<std::size_t>(count), room));
+  vertices_.Append(first);
   // Once the file has ended every further vertex reads as 0 and no face can follow, so the
   // rest of the table would never be used.
-  while (vertices_.size() < static_cast<std::size_t>(count) && !reader_.AtEof())
-    if (!ReadVertexRunFromBuffer(count)) vertices_.push_back(ReadVertexLine());
+  while (vertices_.Size() < static_cast<std::size_t>(count) && !reader_.AtEof())
+    if (!ReadVertexRunFromBuffer(count)) vertices_.Append(ReadVertexLine());
 }
 
 // Reads the whole vertex records among the buffered whole lines before any end-of-file mark in
 // bulk (on two threads when there are many), as ReadVertexLine would one by one; with
-// kCheckFirst only checks them, keeping their bytes and their table entries for converting them
-// when a face needs them. False when it read none: no whole line is buffered, or the next record
-// does not end in them.
+// kCheckFirst only checks them, the table keeping their bytes to convert them when a face needs
+// them. False when it read none: no whole line is buffered, or the next record does not end in
+// them.
 bool GeoParser::ReadVertexRunFromBuffer(int32_t count) {
   const std::string_view lines = WholeLines(UpToEndOfFileMark(reader_.Buffered()));
   if (lines.empty()) return false;
 
-  const std::size_t wanted = static_cast<std::size_t>(count) - vertices_.size();
+  const std::size_t wanted = static_cast<std::size_t>(count) - vertices_.Size();
   const bool two_threads = lines.size() >= kTwoThreadRunBytes;
-  VertexRun run;
-  if (reading_ == VertexTableReading::kConvertFirst) {
-    run = two_threads ? ReadVertexRunOnTwoThreads(lines, wanted, vertices_) : ReadVertexRun(lines, wanted, vertices_);
-  } else {
-    run = two_threads ? CheckVertexRunOnTwoThreads(lines, wanted) : CheckVertexRun(lines, wanted);
-    if (run.records > 0 && !run.error) {
-      unconverted_.push_back({std::string(lines.substr(0, run.bytes)), vertices_.size(), run.records});
-      vertices_.resize(vertices_.size() + run.records);
-    }
-  }
+  const VertexRun run = reading_ == VertexTableReading::kConvertFirst
+                            ? vertices_.ReadRun(lines, wanted, two_threads)
+                            : vertices_.CheckRun(lines, wanted, two_threads);
   if (run.error) Fail(run.error->message, reader_.Line() + run.error->line - 1);
   reader_.Skip(run.bytes, run.line_ends);
   return run.bytes > 0;
-}
-
-// Converts the next run of checked records into its table entries and lets go of its bytes.
-void GeoParser::ConvertCheckedRecords() {
-  CheckedRecords& checked = unconverted_[next_unconverted_++];
-  converted_.clear();
-  [[maybe_unused]] const VertexRun run = ReadVertexRun(checked.bytes, checked.records, converted_);
-  assert(run.records == checked.records && !run.error);
-  std::copy(converted_.begin(), converted_.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(checked.first));
-  std::string().swap(checked.bytes);
 }
 
 // The common index: one to nine digits and the blank after them, taken off `rest`. False,
@@ -199,14 +170,11 @@ const TVertex& GeoParser::TakeIndexedVertex(std::string_view& rest, int line_num
   }
   if (index > kMaxIndexMagnitude || index < -kMaxIndexMagnitude) Fail("Integer overflow", line_number);
   if (index < 0) index = 0;
-  if (static_cast<std::size_t>(index) >= vertices_.size())
+  if (static_cast<std::size_t>(index) >= vertices_.Size())
     Fail("Vertex index " + std::to_string(index) + " is out of range (" +
-             std::to_string(vertices_.size()) + " vertices)",
+             std::to_string(vertices_.Size()) + " vertices)",
          line_number);
-  const auto entry = static_cast<std::size_t>(index);
-  while (next_unconverted_ < unconverted_.size() && unconverted_[next_unconverted_].first <= entry)
-    ConvertCheckedRecords();
-  return vertices_[entry];
+  return vertices_.At(static_cast<std::size_t>(index));
 }
 
 void GeoParser::SendNormalAndCorners(const Corners& corners, std::span<const Corner> order,

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "component/models/number_tokens.h"
+#include "component/models/plain_record_line.h"
 #include "platform/text_file_reader.h"
 
 namespace vivovoz::models {
@@ -43,9 +44,11 @@ bool TakeToken(std::string_view bytes, std::size_t& at, float* value) {
 // and its line end. On success moves `pos` past the line end. Returns false, leaving `pos`, for
 // any other record (one over several lines, one with a bad number): the reader reads those.
 // Reads as the reader would, and is several times faster than it for the common record.
-// `bytes` must end with a line end, at which every scan below stops. With `xyz` null, checks.
+// `bytes` must end with a line end, at which every scan below stops. With `xyz` null, checks,
+// the common record line in one look where it can.
 bool ReadOneLineRecord(std::string_view bytes, std::size_t& pos, float* xyz) {
   if (pos >= bytes.size()) return false;
+  if (!xyz && SkipPlainRecordLine(bytes, pos)) return true;
   std::size_t at = pos;
   for (int i = 0; i < 3; ++i) {
     while (IsBlank(bytes[at]) && !IsLineEnd(bytes[at])) ++at;
@@ -96,14 +99,23 @@ VertexRun ScanVertexRun(std::string_view bytes, std::size_t limit, std::vector<T
   return run;
 }
 
-// ReadVertexRunOnTwoThreads into `table`, or CheckVertexRunOnTwoThreads when `table` is null.
-VertexRun ScanVertexRunOnTwoThreads(std::string_view bytes, std::size_t limit, std::vector<TVertex>* table) {
+// ScanVertexRun, then with `copy` not null a copy of all of `bytes` there.
+VertexRun ScanVertexRunAndCopy(std::string_view bytes, std::size_t limit, std::vector<TVertex>* table, char* copy) {
+  const VertexRun run = ScanVertexRun(bytes, limit, table);
+  if (copy) std::copy(bytes.begin(), bytes.end(), copy);
+  return run;
+}
+
+// ReadVertexRunOnTwoThreads into `table`, or CheckVertexRunOnTwoThreads when `table` is null
+// (copying `bytes` to `copy` when that is not null, each half on the thread that scans it).
+VertexRun ScanVertexRunOnTwoThreads(std::string_view bytes, std::size_t limit, std::vector<TVertex>* table,
+                                    char* copy) {
   std::size_t middle_line_end = bytes.find_first_of("\r\n", bytes.size() / 2);
   if (middle_line_end != std::string_view::npos && bytes[middle_line_end] == '\r' &&
       middle_line_end + 1 < bytes.size() && bytes[middle_line_end + 1] == '\n')
     ++middle_line_end;  // a CR LF stays whole
   if (middle_line_end == std::string_view::npos || middle_line_end + 1 == bytes.size())
-    return ScanVertexRun(bytes, limit, table);
+    return ScanVertexRunAndCopy(bytes, limit, table, copy);
   const std::string_view first_half = bytes.substr(0, middle_line_end + 1);
   const std::string_view second_half = bytes.substr(middle_line_end + 1);
 
@@ -117,17 +129,17 @@ VertexRun ScanVertexRunOnTwoThreads(std::string_view bytes, std::size_t limit, s
   try {
     helper = std::thread([&] {
       try {
-        second = ScanVertexRun(second_half, limit, second_out);
+        second = ScanVertexRunAndCopy(second_half, limit, second_out, copy ? copy + first_half.size() : nullptr);
       } catch (...) {
         second_failure = std::current_exception();
       }
     });
   } catch (const std::system_error&) {
-    return ScanVertexRun(bytes, limit, table);
+    return ScanVertexRunAndCopy(bytes, limit, table, copy);
   }
   VertexRun run;
   try {
-    run = ScanVertexRun(first_half, limit, table);
+    run = ScanVertexRunAndCopy(first_half, limit, table, copy);
   } catch (...) {
     helper.join();
     throw;
@@ -168,11 +180,11 @@ VertexRun ReadVertexRun(std::string_view bytes, std::size_t limit, std::vector<T
 VertexRun CheckVertexRun(std::string_view bytes, std::size_t limit) { return ScanVertexRun(bytes, limit, nullptr); }
 
 VertexRun ReadVertexRunOnTwoThreads(std::string_view bytes, std::size_t limit, std::vector<TVertex>& table) {
-  return ScanVertexRunOnTwoThreads(bytes, limit, &table);
+  return ScanVertexRunOnTwoThreads(bytes, limit, &table, nullptr);
 }
 
-VertexRun CheckVertexRunOnTwoThreads(std::string_view bytes, std::size_t limit) {
-  return ScanVertexRunOnTwoThreads(bytes, limit, nullptr);
+VertexRun CheckVertexRunOnTwoThreads(std::string_view bytes, std::size_t limit, char* copy) {
+  return ScanVertexRunOnTwoThreads(bytes, limit, nullptr, copy);
 }
 
 }  // namespace vivovoz::models

@@ -50,7 +50,9 @@ VertexRun CheckVertexRun(std::string_view bytes, std::size_t limit);
 /// can be started.
 VertexRun ReadVertexRunOnTwoThreads(std::string_view bytes, std::size_t limit, std::vector<TVertex>& table);
 
-/// As CheckVertexRun, split between two threads as ReadVertexRunOnTwoThreads splits its reading.
-VertexRun CheckVertexRunOnTwoThreads(std::string_view bytes, std::size_t limit);
+/// As CheckVertexRun, split between two threads as ReadVertexRunOnTwoThreads splits its reading;
+/// also copies all of `bytes` to `copy` (room for bytes.size()), each half on the thread that
+/// checks it, so that a caller keeping the checked records' bytes needs no pass of its own.
+VertexRun CheckVertexRunOnTwoThreads(std::string_view bytes, std::size_t limit, char* copy);
 
 }  // namespace vivovoz::models

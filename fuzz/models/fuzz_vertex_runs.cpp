@@ -72,7 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ExpectSameVertices(two_table, expected_table);
   const VertexRun checked = vivovoz::models::CheckVertexRun(text, limit);
   ExpectSameRun(checked, expected);
-  ExpectSameRun(vivovoz::testing::ReadInTwoThreadRuns(text, limit, nullptr), expected);
+  std::string copies;
+  const VertexRun checked_in_runs = vivovoz::testing::ReadInTwoThreadRuns(text, limit, nullptr, &copies);
+  ExpectSameRun(checked_in_runs, expected);
+  if (copies != std::string_view(text).substr(0, checked_in_runs.bytes)) std::abort();
   std::vector<TVertex> again;
   const VertexRun reread =
       vivovoz::models::ReadVertexRun(std::string_view(text).substr(0, checked.bytes), checked.records, again);

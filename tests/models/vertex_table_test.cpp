@@ -17,6 +17,7 @@
 #include "component/models/geo_parser.h"
 #include "component/vivovoz_types.h"
 #include "component/models/model_loading.h"
+#include "component/models/plain_record_line.h"
 #include "component/models/recording_sink.h"
 #include "component/models/vertex_run.h"
 #include "platform/exception.h"
@@ -73,6 +74,9 @@ const Layout kLayouts[] = {
        return x + (k % 2 ? "\n" : " ") + y + " " + z; }, "\n"},
     {"words after the numbers", [](int k, const std::string& x, const std::string& y, const std::string& z) {
        return x + " " + y + " " + z + " vertex " + std::to_string(k); }, "\r\n"},
+    // The parser meets that record with no whole line buffered and reads it alone.
+    {"one record's line longer than a block", [](int k, const std::string& x, const std::string& y, const std::string& z) {
+       return x + " " + y + " " + z + (k == kRecords / 2 ? " " + std::string(1536 << 10, 'w') : ""); }, "\n"},
 };
 
 struct Table {
@@ -124,21 +128,25 @@ struct TableRun {
   std::optional<platform::Exception> error;
 };
 
-enum class Source { kMemory, kFile, kMemoryOnWorker };
-const char* const kSourceNames[] = {"memory", "file", "memory on a worker"};
+// Parsed on the calling thread, or on a second one beside the sink (the table checked first and
+// converted as the faces need it); from memory (one block) or from a file (blocks of 1 MiB).
+enum class Source { kMemory, kFile, kMemoryOnWorker, kFileOnWorker };
+const Source kSources[] = {Source::kMemory, Source::kFile, Source::kMemoryOnWorker, Source::kFileOnWorker};
+const char* const kSourceNames[] = {"memory", "file", "memory on a worker", "file on a worker"};
 
 TableRun Parse(const std::string& text, Source source) {
   const vivovoz::testing::TempDir dir;
-  auto reader = source == Source::kFile
-                    ? platform::TextFileReader::OpenNative(dir.Write("t.geo", text), "test.geo")
-                    : platform::TextFileReader::FromMemory(text, "test.geo");
+  const bool from_file = source == Source::kFile || source == Source::kFileOnWorker;
+  const bool on_worker = source == Source::kMemoryOnWorker || source == Source::kFileOnWorker;
+  auto reader = from_file ? platform::TextFileReader::OpenNative(dir.Write("t.geo", text), "test.geo")
+                          : platform::TextFileReader::FromMemory(text, "test.geo");
   TableRun run;
   // Only the vertices the faces send are kept, in order.
   CallbackSink sink([&run](const RecordedCall& call) {
     if (call.kind == RecordedCall::Kind::kVertex) run.vertices.push_back({call.v[0], call.v[1], call.v[2]});
   });
   try {
-    LoadGeoCalls(reader, 1, false, sink, source == Source::kMemoryOnWorker ? 0 : SIZE_MAX);
+    LoadGeoCalls(reader, 1, false, sink, on_worker ? 0 : SIZE_MAX);
   } catch (const platform::Exception& e) {
     run.error = e;
   }
@@ -149,7 +157,7 @@ TEST(VertexTableTest, EveryLayoutReadsEveryRecord) {
   const std::vector<TVertex> expected = ExpectedVertices();
   for (const Layout& layout : kLayouts) {
     const Table table = MakeTable(layout);
-    for (Source source : {Source::kMemory, Source::kFile, Source::kMemoryOnWorker}) {
+    for (Source source : kSources) {
       SCOPED_TRACE(std::string(layout.name) + ", " + kSourceNames[static_cast<int>(source)]);
       const TableRun run = Parse(table.text, source);
       EXPECT_FALSE(run.error) << run.error->Message() << " at line " << run.error->Line();
@@ -175,7 +183,7 @@ TEST(VertexTableTest, TheFirstBadNumberIsRaisedOnItsLine) {
   for (const Layout& layout : {kLayouts[0], kLayouts[3], kLayouts[4]}) {
     for (const auto& c : cases) {
       const Table table = MakeTable(layout, c.bad);
-      for (Source source : {Source::kMemory, Source::kFile, Source::kMemoryOnWorker}) {
+      for (Source source : kSources) {
         SCOPED_TRACE(std::string(layout.name) + ", " + c.name + ", " + kSourceNames[static_cast<int>(source)]);
         const TableRun run = Parse(table.text, source);
         ASSERT_TRUE(run.error);
@@ -191,7 +199,7 @@ TEST(VertexTableTest, TheFirstBadNumberIsRaisedOnItsLine) {
 TEST(VertexTableTest, EndOfFileMarkInsideALargeTableEndsIt) {
   for (int after : {kRecords / 3, kRecords / 2 + 1, kRecords - 2}) {
     const Table table = MakeTable(kLayouts[0], {}, after);
-    for (Source source : {Source::kMemory, Source::kFile, Source::kMemoryOnWorker}) {
+    for (Source source : kSources) {
       SCOPED_TRACE(std::to_string(after) + ", " + kSourceNames[static_cast<int>(source)]);
       const TableRun run = Parse(table.text, source);
       EXPECT_FALSE(run.error);
@@ -226,7 +234,8 @@ TEST(VertexTableTest, RunsReadAsRecordsOneByOne) {
   const char* const kPieces[] = {"1 2 3", "-0.5 4e2 .25", "7 8", "9", "  ", "\t", "\x01", "x", "1e39",
                                  "0 0 0 trailing", "+1.5 -0 5.", "-125.0000 0.4429 12345678901234567890.5",
                                  "1.000000536441803 \xc3\xa9 2", "-1234567890.123456789 3. -.5",
-                                 "1234567890123456789012345678901234567890", "-.5\t.5\v-", "", "", "", "", ""};
+                                 "1234567890123456789012345678901234567890", "-.5\t.5\v-",
+                                 "12345678901234567890 1 2", "1.2.3 - .", "-3-", "", "", "", "", ""};
   const char* const kLineEnds[] = {"\r\n", "\n", "\r"};
   std::mt19937 random(20261217);
   for (int sample = 0; sample < 3000; ++sample) {
@@ -265,8 +274,53 @@ TEST(VertexTableTest, RunsReadAsRecordsOneByOne) {
     }
     {
       SCOPED_TRACE("checked in two-thread runs");
-      ExpectSameRun(vivovoz::testing::ReadInTwoThreadRuns(text, limit, nullptr), expected);
+      std::string copies;
+      const VertexRun checked_in_runs = vivovoz::testing::ReadInTwoThreadRuns(text, limit, nullptr, &copies);
+      ExpectSameRun(checked_in_runs, expected);
+      EXPECT_EQ(copies, text.substr(0, checked_in_runs.bytes));
     }
+  }
+}
+
+}  // namespace
+}  // namespace vivovoz::models
+
+namespace vivovoz::models {
+namespace {
+
+// The common record line is checked in one look when it ends within 32 bytes and 33 remain: its
+// first three tokens plain decimals. Any other line is left to the byte-by-byte check (false,
+// nothing moved), which the test above compares with reading one record at a time.
+TEST(VertexTableTest, PlainRecordLinesAreCheckedInOneLook) {
+  const std::string padding(40, '\n');
+  const struct {
+    std::string line;
+    bool in_one_look;
+    std::size_t line_bytes;  // with its line end, where taken
+  } cases[] = {
+      {"-125.0000 0.4429 12.25\n", true, 23},
+      {" \t1 2 3   and the rest\r\n", true, 24},
+      {"1 2 3\r4 5 6\n", true, 6},
+      {"1234567890123456789 .5 -7.\n", true, 27},
+      {"1 2\n3\n", false, 0},
+      {"1e5 2 3\n", false, 0},
+      {"-. 2 3\n", false, 0},
+      {"1.2.3 4 5\n", false, 0},
+      {"5- 1 2\n", false, 0},
+      {"12345678901234567890 1 2\n", false, 0},
+      {"1 2 3" + std::string(27, ' ') + "\n", false, 0},  // its line end is byte 33
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("\"" + c.line + "\"");
+    const std::string text = c.line + padding;
+    std::size_t pos = 0;
+#if defined(__SSE2__)
+    EXPECT_EQ(SkipPlainRecordLine(text, pos), c.in_one_look);
+    EXPECT_EQ(pos, c.line_bytes);
+#endif
+    std::size_t near_the_end = text.size() - 32;  // 32 bytes left: never in one look
+    EXPECT_FALSE(SkipPlainRecordLine(text, near_the_end));
+    EXPECT_EQ(near_the_end, text.size() - 32);
   }
 }
 

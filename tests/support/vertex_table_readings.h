@@ -43,16 +43,23 @@ inline models::VertexRun ReadVertexRecordsOneByOne(std::string_view text, std::s
 
 /// Reads `text` into `table` as the parser does, in runs on two threads from where the last run
 /// ended, and one record alone where a run reads none (its first record ends past the middle);
-/// with `table` null, checks it so. Counted as one models::VertexRun from the start of `text`.
-inline models::VertexRun ReadInTwoThreadRuns(std::string_view text, std::size_t limit, std::vector<TVertex>* table) {
+/// with `table` null, checks it so, appending to `*checked_copies` the bytes of the records each
+/// two-thread check found, from the copy it made. Counted as one models::VertexRun from the start
+/// of `text`.
+inline models::VertexRun ReadInTwoThreadRuns(std::string_view text, std::size_t limit, std::vector<TVertex>* table,
+                                             std::string* checked_copies = nullptr) {
   models::VertexRun total;
   while (total.records < limit) {
     const std::string_view rest = text.substr(total.bytes);
     const std::size_t wanted = limit - total.records;
+    std::string copy(rest.size(), '\0');
     models::VertexRun part = table ? models::ReadVertexRunOnTwoThreads(rest, wanted, *table)
-                                   : models::CheckVertexRunOnTwoThreads(rest, wanted);
-    if (part.bytes == 0 && !part.error)
+                                   : models::CheckVertexRunOnTwoThreads(rest, wanted, copy.data());
+    if (!table && checked_copies) checked_copies->append(copy, 0, part.bytes);
+    if (part.bytes == 0 && !part.error) {
       part = table ? models::ReadVertexRun(rest, 1, *table) : models::CheckVertexRun(rest, 1);
+      if (!table && checked_copies) checked_copies->append(rest.substr(0, part.bytes));
+    }
     total.records += part.records;
     if (part.error) total.error = models::VertexRunError{part.error->message, total.line_ends + part.error->line};
     total.bytes += part.bytes;
