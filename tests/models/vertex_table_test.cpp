@@ -20,6 +20,7 @@
 #include "component/models/plain_record_line.h"
 #include "component/models/recording_sink.h"
 #include "component/models/vertex_run.h"
+#include "component/models/vertex_table.h"
 #include "platform/exception.h"
 #include "platform/text_file_reader.h"
 #include "tests/support/temp_dir.h"
@@ -287,6 +288,26 @@ TEST(VertexTableTest, RunsReadAsRecordsOneByOne) {
 
 namespace vivovoz::models {
 namespace {
+
+// Once every record is in, a face holds its corners by reference while later ones convert: an
+// entry stays where it is even when the table was given less room than its records need, and a
+// record appended while a checked run waits takes its place behind that run.
+TEST(VertexTableTest, EntriesStayPutWhileLaterRecordsConvert) {
+  VertexTable table;
+  table.Reserve(1);
+  ASSERT_EQ(table.CheckRun("1 2 3\n4 5 6\n", 10, false).records, 2u);
+  std::string later;
+  for (int i = 0; i < 100; ++i) later += std::to_string(i) + " 8 9\n";
+  ASSERT_EQ(table.CheckRun(later, 100, false).records, 100u);
+  table.Append({10, 11, 12});
+  ASSERT_EQ(table.Size(), 103u);
+
+  const TVertex& first = table.At(0);
+  EXPECT_EQ(table.At(102).X, 10);
+  EXPECT_EQ(table.At(101).X, 99);
+  EXPECT_EQ(&table.At(0), &first);
+  EXPECT_EQ(first.Y, 2);
+}
 
 // The common record line is checked in one look when it ends within 32 bytes and 33 remain: its
 // first three tokens plain decimals. Any other line is left to the byte-by-byte check (false,
