@@ -1,18 +1,20 @@
 #pragma once
-// The check of the common vertex record, several bytes at a time: a line that holds three plain
-// decimals (as PlainDecimalEnd defines them) with blanks before and between them, short enough to
-// be seen in one look.
+// The check of the common vertex record, many bytes at a time: lines that each hold three plain
+// decimals (as PlainDecimalEnd defines them) with blanks before and between them, seen together
+// in one 64-byte window.
 
 #include <cstddef>
 #include <string_view>
 
 namespace vivovoz::models {
 
-/// When the line at `pos` ends within the next 32 bytes of `bytes`, at least 33 bytes remain, and
-/// the line's first three tokens are plain decimals, moves `pos` past the line and its line end
-/// (LF, CR LF or a lone CR) and returns true. Otherwise returns false and leaves `pos`: the caller
-/// then checks the record byte by byte, so a false decides nothing. Always false where the
+/// Takes the record lines at `pos` that end within the next 64 bytes of `bytes`, at most
+/// `max_lines` of them, each a line whose first three tokens are plain decimals (of at most 19
+/// characters; anything may follow them on the line). Moves `pos` past the last line taken and
+/// its line end (LF, CR LF or a lone CR) and returns how many were taken. Takes nothing when
+/// fewer than 65 bytes remain. Stops before the first line that is not such a line, which the
+/// caller then checks byte by byte: a line not taken decides nothing. Always 0 where the
 /// processor offers no 16-byte vector compare.
-bool SkipPlainRecordLine(std::string_view bytes, std::size_t& pos);
+std::size_t SkipPlainRecordLines(std::string_view bytes, std::size_t& pos, std::size_t max_lines);
 
 }  // namespace vivovoz::models

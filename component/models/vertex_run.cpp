@@ -44,11 +44,9 @@ bool TakeToken(std::string_view bytes, std::size_t& at, float* value) {
 // and its line end. On success moves `pos` past the line end. Returns false, leaving `pos`, for
 // any other record (one over several lines, one with a bad number): the reader reads those.
 // Reads as the reader would, and is several times faster than it for the common record.
-// `bytes` must end with a line end, at which every scan below stops. With `xyz` null, checks,
-// the common record line in one look where it can.
+// `bytes` must end with a line end, at which every scan below stops. With `xyz` null, checks.
 bool ReadOneLineRecord(std::string_view bytes, std::size_t& pos, float* xyz) {
   if (pos >= bytes.size()) return false;
-  if (!xyz && SkipPlainRecordLine(bytes, pos)) return true;
   std::size_t at = pos;
   for (int i = 0; i < 3; ++i) {
     while (IsBlank(bytes[at]) && !IsLineEnd(bytes[at])) ++at;
@@ -87,6 +85,13 @@ VertexRun ScanVertexRun(std::string_view bytes, std::size_t limit, std::vector<T
   VertexRun run;
   const bool ends_with_line_end = !bytes.empty() && IsLineEnd(bytes.back());
   while (run.records < limit) {
+    if (!table && ends_with_line_end) {
+      // Checking only: the common record lines several at a time where they allow it.
+      const std::size_t lines = SkipPlainRecordLines(bytes, run.bytes, limit - run.records);
+      run.records += lines;
+      run.line_ends += static_cast<int>(lines);
+      if (lines > 0) continue;
+    }
     float xyz[3];
     float* const values = table ? xyz : nullptr;
     if (ends_with_line_end && ReadOneLineRecord(bytes, run.bytes, values))

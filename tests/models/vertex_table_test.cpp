@@ -309,39 +309,50 @@ TEST(VertexTableTest, EntriesStayPutWhileLaterRecordsConvert) {
   EXPECT_EQ(first.Y, 2);
 }
 
-// The common record line is checked in one look when it ends within 32 bytes and 33 remain: its
-// first three tokens plain decimals. Any other line is left to the byte-by-byte check (false,
-// nothing moved), which the test above compares with reading one record at a time.
-TEST(VertexTableTest, PlainRecordLinesAreCheckedInOneLook) {
-  const std::string padding(40, '\n');
+// The common record lines are checked together in a 64-byte window when more than 64 bytes
+// remain: each line's first three tokens plain decimals. The first line that is not such a line,
+// and every line after it, is left to the byte-by-byte check, which the test above compares
+// with reading one record at a time.
+TEST(VertexTableTest, PlainRecordLinesAreCheckedTogether) {
+  const std::string padding(70, '\n');
+  const std::string blanks(58, ' ');
   const struct {
-    std::string line;
-    bool in_one_look;
-    std::size_t line_bytes;  // with its line end, where taken
+    std::string lines;
+    std::size_t max_lines;
+    std::size_t taken;
+    std::size_t bytes_taken;  // line ends included
   } cases[] = {
-      {"-125.0000 0.4429 12.25\n", true, 23},
-      {" \t1 2 3   and the rest\r\n", true, 24},
-      {"1 2 3\r4 5 6\n", true, 6},
-      {"1234567890123456789 .5 -7.\n", true, 27},
-      {"1 2\n3\n", false, 0},
-      {"1e5 2 3\n", false, 0},
-      {"-. 2 3\n", false, 0},
-      {"1.2.3 4 5\n", false, 0},
-      {"5- 1 2\n", false, 0},
-      {"12345678901234567890 1 2\n", false, 0},
-      {"1 2 3" + std::string(27, ' ') + "\n", false, 0},  // its line end is byte 33
+      {"-125.0000 0.4429 12.25\n-125.0000 0.4429 12.25\n-125.0000 0.4429 12.25\n", 9, 2, 46},
+      {" \t1 2 3   and 4.4.4 the rest\r\n", 9, 1, 30},
+      {"1 2 3\r4 5 6\n", 9, 2, 12},
+      {"1234567890123456789 .5 -7.\n-123456789012345678 5. 0\n", 9, 2, 52},
+      {"1 2 3\n1 2 3\n1 2 3\n1 2 3\n", 2, 2, 12},
+      {"1 2 3\n4 5 x\n7 8 9\n", 9, 1, 6},
+      {"1 2 3" + blanks + "\n", 9, 1, 64},          // its line end is the window's last byte
+      {"1 2 3" + blanks + "\r\n", 9, 1, 65},        // and the LF after it the next byte
+      {"1 2 3" + blanks + " \n", 9, 0, 0},          // its line end is past the window
+      {"1 2\n3\n", 9, 0, 0},
+      {"1e5 2 3\n", 9, 0, 0},
+      {"-. 2 3\n", 9, 0, 0},
+      {"1 2 .\n", 9, 0, 0},
+      {"1.2.3 4 5\n", 9, 0, 0},
+      {"1 2 3..\n", 9, 0, 0},
+      {"5- 1 2\n", 9, 0, 0},
+      {"12345678901234567890 1 2\n", 9, 0, 0},
+      {"1 2 \xc3\xa9\n", 9, 0, 0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE("\"" + c.line + "\"");
-    const std::string text = c.line + padding;
+    SCOPED_TRACE("\"" + c.lines + "\"");
+    const std::string text = c.lines + padding;
     std::size_t pos = 0;
 #if defined(__SSE2__)
-    EXPECT_EQ(SkipPlainRecordLine(text, pos), c.in_one_look);
-    EXPECT_EQ(pos, c.line_bytes);
+    EXPECT_EQ(SkipPlainRecordLines(text, pos, c.max_lines), c.taken);
+    EXPECT_EQ(pos, c.bytes_taken);
 #endif
-    std::size_t near_the_end = text.size() - 32;  // 32 bytes left: never in one look
-    EXPECT_FALSE(SkipPlainRecordLine(text, near_the_end));
-    EXPECT_EQ(near_the_end, text.size() - 32);
+    const std::string short_text = c.lines.substr(0, 64);  // 64 bytes: never checked together
+    std::size_t at_start = 0;
+    EXPECT_EQ(SkipPlainRecordLines(short_text, at_start, c.max_lines), 0u);
+    EXPECT_EQ(at_start, 0u);
   }
 }
 
