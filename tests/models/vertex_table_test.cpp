@@ -311,8 +311,8 @@ TEST(VertexTableTest, EntriesStayPutWhileLaterRecordsConvert) {
 
 // The common record lines are checked together in a 64-byte window when more than 64 bytes
 // remain: each line's first three tokens plain decimals. The first line that is not such a line,
-// and every line after it, is left to the byte-by-byte check, which the test above compares
-// with reading one record at a time.
+// and every line after it, is left to the byte-by-byte check, which RunsReadAsRecordsOneByOne
+// compares with reading one record at a time.
 TEST(VertexTableTest, PlainRecordLinesAreCheckedTogether) {
   const std::string padding(70, '\n');
   const std::string blanks(58, ' ');
