@@ -349,7 +349,7 @@ TEST(VertexTableTest, PlainRecordLinesAreCheckedTogether) {
     EXPECT_EQ(SkipPlainRecordLines(text, pos, c.max_lines), c.taken);
     EXPECT_EQ(pos, c.bytes_taken);
 #endif
-    const std::string short_text = c.lines.substr(0, 64);  // 64 bytes: never checked together
+    const std::string short_text = text.substr(0, 64);  // 64 bytes left: never checked together
     std::size_t at_start = 0;
     EXPECT_EQ(SkipPlainRecordLines(short_text, at_start, c.max_lines), 0u);
     EXPECT_EQ(at_start, 0u);
