@@ -54,10 +54,10 @@ uint64_t BitsBelow(int i) { return ~BitsFrom(i); }
 // Marks where a token breaks the plain-decimal rule, each mark within the token or on the blank
 // right after it: a byte that is no digit, dot or minus; a minus that does not start its token;
 // a second dot; no digit at all; 20 bytes or more. A token cut off by the window's end may be
-// marked wrongly, but never before the window's last line end.
-uint64_t RuleBreaks(const ByteClasses& c) {
+// marked wrongly, but never before the window's last line end. `starts` are the tokens' first
+// bytes.
+uint64_t RuleBreaks(const ByteClasses& c, uint64_t starts) {
   const uint64_t token = ~c.blank;
-  const uint64_t starts = token & ~(token << 1);
   // Adding a token's dots to its bits carries the first dot out past the token's end and leaves
   // every later dot set.
   const uint64_t second_dots = (token + c.dot) & c.dot;
@@ -79,7 +79,7 @@ std::size_t SkipPlainRecordLines(std::string_view bytes, std::size_t& pos, std::
   const ByteClasses c = Classify(p);
   const uint64_t token = ~c.blank;
   const uint64_t starts = token & ~(token << 1);
-  const uint64_t breaks = RuleBreaks(c);
+  const uint64_t breaks = RuleBreaks(c, starts);
   std::size_t taken = 0;
   int start = 0;  // of the line looked at next
   while (taken < max_lines && start < kWindow) {
