@@ -13,6 +13,7 @@ packages=(
   libstb-dev libtinyobjloader-dev libfast-float-dev
   mawk groff-base
   xvfb xauth xdotool xclip imagemagick x11-utils openbox
+  weston qt6-wayland
   dpkg-dev file desktop-file-utils
   emscripten chromium
   qt6-image-formats-plugins shared-mime-info libglib2.0-bin xdg-utils

@@ -14,8 +14,7 @@ E2E_TMP=$(mktemp -d)
 E2E_PIDS=()
 trap 'for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done; [ -n "${E2E_KEEP:-}" ] || rm -rf "$E2E_TMP"' EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-pass() { echo "ok: $*"; }
+source "$(dirname "${BASH_SOURCE[0]}")/picture_lib.sh"
 
 # A window manager on the display, when asked for: started and waited for until it manages
 # (it announces itself through _NET_SUPPORTING_WM_CHECK on the root window).
@@ -67,26 +66,6 @@ screenshot() { import -window root "$1"; }
 pixel() {
   convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n1 |
     sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/'
-}
-
-# differing_pixels A B [OPTION...]: prints how many pixels differ between two pictures (options
-# of compare, such as -crop or -fuzz, follow them); ends the test when they cannot be compared.
-differing_pixels() {
-  local a=$1 b=$2 diff status=0
-  shift 2
-  diff=$(compare -metric AE "$@" "$a" "$b" null: 2>&1) || status=$?
-  # Anything but a bare pixel count (an error, a warning that the rectangle lies outside a
-  # screenshot) means the comparison did not happen.
-  [ "$status" -le 1 ] && [[ $diff =~ ^[0-9]+(\.[0-9]+)?(e[+-]?[0-9]+)?$ ]] || fail "cannot compare $a with $b: $diff"
-  echo "$diff"
-}
-
-# pictures_equal A B [OPTION...]: succeeds when no pixel differs (options as for
-# differing_pixels); ends the test when the pictures cannot be compared.
-pictures_equal() {
-  local diff
-  diff=$(differing_pixels "$@") || exit 1
-  [ "$diff" = "0" ]
 }
 
 # region_differs A B X Y W H: succeeds when the two screenshots differ inside the rectangle,

@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# Both programs on a Wayland desktop: a headless weston compositor (drawing with pixman, so that
+# it can take screenshots) and Qt's Wayland platform. They start there without a warning, the
+# walk-through's window shows the courtyard's frame, and the inventory's item turns from frame
+# to frame. A Wayland client takes no input from outside, so the programs are only looked at,
+# through the compositor's screenshots.
+# Usage: wayland.sh WALKTHROUGH INVENTORY INVENTORY_CONTENT_DIR VIVOVOZ
+set -euo pipefail
+source "$(dirname "$0")/picture_lib.sh"
+walkthrough=$1 inventory=$(realpath "$2") content=$3 vivovoz=$4
+
+tmp=$(mktemp -d)
+pids=()
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; [ -n "${E2E_KEEP:-}" ] || rm -rf "$tmp"' EXIT
+
+# A plain desktop of one colour (no panel, no clock), so that a window is every pixel of
+# another colour.
+background='srgb(32,32,32)'
+cat >"$tmp/weston.ini" <<'EOF'
+[core]
+idle-time=0
+[shell]
+background-color=0xff202020
+panel-position=none
+EOF
+export XDG_RUNTIME_DIR="$tmp/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# --debug lets weston-screenshooter take pictures.
+weston --config="$tmp/weston.ini" --backend=headless-backend.so --use-pixman --width=1024 --height=768 \
+  --socket=wayland-vivovoz --debug >"$tmp/weston.log" 2>&1 &
+pids+=("$!")
+for ((i = 0; i < 100; i++)); do
+  [ -S "$XDG_RUNTIME_DIR/wayland-vivovoz" ] && break
+  sleep 0.1
+done
+[ -S "$XDG_RUNTIME_DIR/wayland-vivovoz" ] || fail "weston did not start: $(cat "$tmp/weston.log")"
+export WAYLAND_DISPLAY=wayland-vivovoz QT_QPA_PLATFORM=wayland
+unset DISPLAY
+
+# screenshot FILE: the compositor's whole output as PNG.
+screenshot() {
+  rm -f "$tmp"/wayland-screenshot-*.png
+  (cd "$tmp" && timeout 10 weston-screenshooter) || fail "weston-screenshooter failed"
+  mv "$tmp"/wayland-screenshot-*.png "$1"
+}
+
+# window_box FILE: prints "W H X Y", the box around every pixel not of the desktop's colour.
+window_box() {
+  convert "$1" -bordercolor "$background" -border 1 -fuzz 0 -trim -format '%w %h %X %Y' info: |
+    sed -E 's/\+//g' | awk '{ print $1, $2, $3 - 1, $4 - 1 }'
+}
+
+# pixels_of FILE COLOUR: prints how many pixels of FILE are exactly COLOUR.
+pixels_of() {
+  convert "$1" -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:round(mean*w*h)]' info:
+}
+
+# start NAME CMD...: starts CMD with its output in $tmp/NAME.out and .err; sets PID.
+start() {
+  local name=$1
+  shift
+  "$@" >"$tmp/$name.out" 2>"$tmp/$name.err" &
+  PID=$!
+  pids+=("$PID")
+}
+
+# shown_window FILE: waits until a window of at least 300 x 200 pixels shows, with its frame
+# drawn (WAIT_COLOUR among its pixels, or any content when unset); FILE is that screenshot.
+# Sets W H X Y.
+shown_window() {
+  local i
+  for ((i = 0; i < 40; i++)); do
+    sleep 0.5
+    screenshot "$1"
+    read -r W H X Y < <(window_box "$1")
+    ((W >= 300 && H >= 200)) || continue
+    [ -z "${WAIT_COLOUR:-}" ] || (($(pixels_of "$1" "$WAIT_COLOUR") > 0)) || continue
+    return 0
+  done
+  return 1
+}
+
+# view_box FILE: prints "W H X Y", the box around the walk-through's sky and grass: its 3D view.
+view_box() {
+  convert "$1" -fuzz 2% -fill white -opaque "$sky" -opaque "$grass" -fill black +opaque white -trim \
+    -format '%w %h %X %Y\n' info: | tr -d +
+}
+
+# --- The walk-through: its viewport is the window's outer size (frame, caption and menu bar
+# included), so the view on screen is the lower left part of the frame `vivovoz render` draws
+# headless at that size (llvmpipe both times; pixman shows it unscaled).
+sky='srgb(0,0,25)' grass='srgb(5,42,5)' path='srgb(255,160,0)'
+start walkthrough "$walkthrough"
+WAIT_COLOUR=$path shown_window "$tmp/walkthrough.png" || fail "no walk-through frame on the desktop"
+kill -0 "$PID" 2>/dev/null || fail "the walk-through ended: $(cat "$tmp/walkthrough.err")"
+read -r VW VH VX VY < <(view_box "$tmp/walkthrough.png")
+((VW > W - 20 && VH > H - 80 && VH < H)) || fail "the view is ${VW}x$VH in a window of ${W}x$H"
+"$vivovoz" render walkthrough --size "${W}x$H" -o "$tmp/render.png"
+convert "$tmp/render.png" -crop "${VW}x$VH+0+$((H - VH))" +repage "$tmp/expected.png"
+convert "$tmp/walkthrough.png" -crop "${VW}x$VH+$VX+$VY" +repage "$tmp/view.png"
+differ=$(differing_pixels "$tmp/view.png" "$tmp/expected.png" -fuzz 2%)
+((differ * 100 <= VW * VH)) || fail "the view on screen differs from the headless frame in $differ pixels"
+pass "the walk-through's view (${VW}x$VH of a ${W}x$H window) is the headless start frame's lower left" \
+  "($differ pixels differ by over 2%)"
+kill "$PID"
+wait "$PID" 2>/dev/null || true
+[ ! -s "$tmp/walkthrough.err" ] || fail "the walk-through warned: $(cat "$tmp/walkthrough.err")"
+pass "the walk-through printed no warning on Wayland"
+
+sleep 0.5
+screenshot "$tmp/empty.png"
+(($(pixels_of "$tmp/empty.png" "$background") == 1024 * 768)) || fail "the walk-through's window is still shown"
+
+# --- The inventory: the selected item turns.
+cd "$content"
+start inventory "$inventory"
+shown_window "$tmp/inventory-0.png" || fail "no inventory window on the desktop"
+# Two frames a second apart, well after the first; compared in the 3D view only (right of the
+# description, between the title and menu bars and the buttons), since the caption changes
+# with the frame rate.
+sleep 1
+screenshot "$tmp/inventory-1.png"
+sleep 1
+screenshot "$tmp/inventory-2.png"
+kill -0 "$PID" 2>/dev/null || fail "the inventory ended: $(cat "$tmp/inventory.err")"
+view="$((W - 250))x$((H - 120))+$((X + 240))+$((Y + 60))"
+changed=$(differing_pixels "$tmp/inventory-1.png" "$tmp/inventory-2.png" -crop "$view")
+((changed > 500)) || fail "the inventory's 3D view changed in $changed pixels over a second"
+pass "the inventory's item turns: $changed pixels of its 3D view changed over a second"
+kill "$PID"
+wait "$PID" 2>/dev/null || true
+[ ! -s "$tmp/inventory.err" ] || fail "the inventory warned: $(cat "$tmp/inventory.err")"
+pass "the inventory printed no warning on Wayland"
