@@ -116,8 +116,8 @@ cd "$content"
 start inventory "$inventory"
 shown_window "$tmp/inventory-0.png" || fail "no inventory window on the desktop"
 # Two frames a second apart, well after the first; compared in the 3D view only (right of the
-# description, between the title and menu bars and the buttons), since the caption changes
-# with the frame rate.
+# description panel, below the caption and above the buttons), since the caption changes with
+# the frame rate.
 sleep 1
 screenshot "$tmp/inventory-1.png"
 sleep 1
