@@ -15,7 +15,7 @@ trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; [ -n "${E2E
 
 # A plain desktop of one colour (no panel, no clock), so that a window is every pixel of
 # another colour.
-background='srgb(32,32,32)'
+background='srgb(32,32,32)' screen_width=1024 screen_height=768
 cat >"$tmp/weston.ini" <<'EOF'
 [core]
 idle-time=0
@@ -26,7 +26,7 @@ EOF
 export XDG_RUNTIME_DIR="$tmp/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # --debug lets weston-screenshooter take pictures.
-weston --config="$tmp/weston.ini" --backend=headless-backend.so --use-pixman --width=1024 --height=768 \
+weston --config="$tmp/weston.ini" --backend=headless-backend.so --use-pixman --width=$screen_width --height=$screen_height \
   --socket=wayland-vivovoz --debug >"$tmp/weston.log" 2>&1 &
 pids+=("$!")
 for ((i = 0; i < 100; i++)); do
@@ -44,10 +44,25 @@ screenshot() {
   mv "$tmp"/wayland-screenshot-*.png "$1"
 }
 
-# window_box FILE: prints "W H X Y", the box around every pixel not of the desktop's colour.
-window_box() {
-  convert "$1" -bordercolor "$background" -border 1 -fuzz 0 -trim -format '%w %h %X %Y' info: |
-    sed -E 's/\+//g' | awk '{ print $1, $2, $3 - 1, $4 - 1 }'
+# box_of FILE OPTION...: prints "W H X Y", the box around the white pixels of FILE once the
+# convert OPTIONs have made it white on black.
+box_of() {
+  local file=$1
+  shift
+  convert "$file" "$@" -bordercolor black -border 1 -trim -format '%w %h %X %Y\n' info: |
+    tr -d + | awk '{ print $1, $2, $3 - 1, $4 - 1 }'
+}
+
+# window_box FILE: the box (as box_of) around every pixel not of the desktop's colour.
+window_box() { box_of "$1" -fill white +opaque "$background" -fill black -opaque "$background"; }
+
+# colour_box FILE COLOUR...: the box (as box_of) around the pixels of any of the COLOURs, each
+# within 2%.
+colour_box() {
+  local file=$1 colour options=()
+  shift
+  for colour; do options+=(-opaque "$colour"); done
+  box_of "$file" -fuzz 2% -fill white "${options[@]}" -fill black +opaque white
 }
 
 # pixels_of FILE COLOUR: prints how many pixels of FILE are exactly COLOUR.
@@ -80,12 +95,6 @@ shown_window() {
   return 1
 }
 
-# view_box FILE: prints "W H X Y", the box around the walk-through's sky and grass: its 3D view.
-view_box() {
-  convert "$1" -fuzz 2% -fill white -opaque "$sky" -opaque "$grass" -fill black +opaque white -trim \
-    -format '%w %h %X %Y\n' info: | tr -d +
-}
-
 # --- The walk-through: its viewport is the window's outer size (frame, caption and menu bar
 # included), so the view on screen is the lower left part of the frame `vivovoz render` draws
 # headless at that size (llvmpipe both times; pixman shows it unscaled).
@@ -93,7 +102,8 @@ sky='srgb(0,0,25)' grass='srgb(5,42,5)' path='srgb(255,160,0)'
 start walkthrough "$walkthrough"
 WAIT_COLOUR=$path shown_window "$tmp/walkthrough.png" || fail "no walk-through frame on the desktop"
 kill -0 "$PID" 2>/dev/null || fail "the walk-through ended: $(cat "$tmp/walkthrough.err")"
-read -r VW VH VX VY < <(view_box "$tmp/walkthrough.png")
+# The view is the box around the sky and the grass.
+read -r VW VH VX VY < <(colour_box "$tmp/walkthrough.png" "$sky" "$grass")
 ((VW > W - 20 && VH > H - 80 && VH < H)) || fail "the view is ${VW}x$VH in a window of ${W}x$H"
 "$vivovoz" render walkthrough --size "${W}x$H" -o "$tmp/render.png"
 convert "$tmp/render.png" -crop "${VW}x$VH+0+$((H - VH))" +repage "$tmp/expected.png"
@@ -109,21 +119,23 @@ pass "the walk-through printed no warning on Wayland"
 
 sleep 0.5
 screenshot "$tmp/empty.png"
-(($(pixels_of "$tmp/empty.png" "$background") == 1024 * 768)) || fail "the walk-through's window is still shown"
+(($(pixels_of "$tmp/empty.png" "$background") == screen_width * screen_height)) || fail "the walk-through's window is still shown"
 
 # --- The inventory: the selected item turns.
 cd "$content"
 start inventory "$inventory"
 shown_window "$tmp/inventory-0.png" || fail "no inventory window on the desktop"
-# Two frames a second apart, well after the first; compared in the 3D view only (right of the
-# description panel, below the caption and above the buttons), since the caption changes with
-# the frame rate.
+# Two frames a second apart, well after the first, compared in the 3D view only, since the
+# caption changes with the frame rate: the window right of the description panel (233 pixels)
+# and above the button bar (47), less a margin for the caption and the frame around the client
+# area.
 sleep 1
 screenshot "$tmp/inventory-1.png"
 sleep 1
 screenshot "$tmp/inventory-2.png"
 kill -0 "$PID" 2>/dev/null || fail "the inventory ended: $(cat "$tmp/inventory.err")"
-view="$((W - 250))x$((H - 120))+$((X + 240))+$((Y + 60))"
+panel=233 buttons=47 margin=10 caption=40
+view="$((W - panel - 2 * margin))x$((H - caption - buttons - margin))+$((X + panel + margin))+$((Y + caption))"
 changed=$(differing_pixels "$tmp/inventory-1.png" "$tmp/inventory-2.png" -crop "$view")
 ((changed > 500)) || fail "the inventory's 3D view changed in $changed pixels over a second"
 pass "the inventory's item turns: $changed pixels of its 3D view changed over a second"
