@@ -55,13 +55,29 @@ std::vector<uint8_t> PixelsOf(const QImage& loaded) {
   return pixels;
 }
 
+// What a TGA file may hold besides its pixels: an image ID and a colour map (before the pixels;
+// a true-colour picture does not use its colour map), and the picture's origin on the screen.
+struct TgaExtras {
+  std::string id;
+  int map_entries = 0;
+  int map_entry_bits = 0;
+  int x_origin = 0;
+};
+
 // An uncompressed true-colour TGA (no footer: what many programs write), bottom row first.
-std::string TgaBytes(int width, int height, const std::vector<uint8_t>& bottom_first) {
+std::string TgaBytes(int width, int height, const std::vector<uint8_t>& bottom_first, const TgaExtras& extras = {}) {
   std::string bytes(18, '\0');
+  bytes[0] = static_cast<char>(extras.id.size());
+  bytes[1] = extras.map_entries > 0 ? 1 : 0;
   bytes[2] = 2;
+  bytes[5] = static_cast<char>(extras.map_entries & 255), bytes[6] = static_cast<char>(extras.map_entries >> 8);
+  bytes[7] = static_cast<char>(extras.map_entry_bits);
+  bytes[8] = static_cast<char>(extras.x_origin & 255), bytes[9] = static_cast<char>(extras.x_origin >> 8);
   bytes[12] = static_cast<char>(width & 255), bytes[13] = static_cast<char>(width >> 8);
   bytes[14] = static_cast<char>(height & 255), bytes[15] = static_cast<char>(height >> 8);
   bytes[16] = 24;
+  bytes += extras.id;
+  for (int i = 0; i < extras.map_entries * ((extras.map_entry_bits + 7) / 8); ++i) bytes += static_cast<char>(i * 7);
   for (size_t i = 0; i < bottom_first.size(); i += 3)
     bytes += {static_cast<char>(bottom_first[i + 2]), static_cast<char>(bottom_first[i + 1]),
               static_cast<char>(bottom_first[i])};
@@ -151,6 +167,31 @@ TEST_F(PictureConvertTest, PicturesRoundTripThroughBmpPixelExactly) {
     ASSERT_EQ(Run({"convert", "texture.bmp", "back.png"}).exit_code, 0);
     const QImage back(QString::fromStdString(dir / "back.png"));
     EXPECT_EQ(PixelsOf(back), pixels);
+  }
+}
+
+TEST_F(PictureConvertTest, TgaPixelsAreReadFromBehindTheImageIdAndColourMap) {
+  const struct {
+    const char* name;
+    TgaExtras extras;
+  } cases[] = {
+      {"named.tga", {"a picture's name", 0, 0, 0}},
+      {"mapped.tga", {"", 16, 24, 0}},
+      {"named-mapped.tga", {"x", 256, 32, 0}},
+      {"moved.tga", {"", 16, 24, 3}},  // the X origin's low byte once counted in the entry size
+      {"far.tga", {"", 16, 24, 0x40}},
+      {"empty-entries.tga", {"", 65535, 0, 0x40}},  // no bytes, but a billion once skipped
+  };
+  const std::vector<uint8_t> pixels = PatternPixels(8, 4);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir.Write(c.name, TgaBytes(8, 4, pixels, c.extras));
+    const ToolRun in = Run({"convert", c.name, "texture.bmp"});
+    ASSERT_EQ(in.exit_code, 0) << (in.err.empty() ? "" : in.err[0]);
+    EXPECT_EQ(in.err, Lines{});
+    const ruvodadi::DecodedBmp texture = ruvodadi::ReadBmpFile(dir / "texture.bmp");
+    ASSERT_TRUE(texture.ok()) << texture.error;
+    EXPECT_EQ(texture.pixels, pixels);
   }
 }
 

@@ -49,6 +49,14 @@ std::optional<std::string> OverlongPngChunk(std::string_view bytes) {
   return std::nullopt;
 }
 
+uint64_t TgaIdAndColourMapBytes(std::string_view bytes) {
+  const uint64_t id_length = static_cast<unsigned char>(bytes[0]);
+  const bool has_colour_map = bytes[1] != 0;
+  const uint64_t map_entries = LittleEndian16(bytes, 5);
+  const uint64_t map_entry_bytes = (static_cast<unsigned char>(bytes[7]) + 7) / 8;
+  return id_length + (has_colour_map ? map_entries * map_entry_bytes : 0);
+}
+
 std::optional<std::string> OverlongTgaData(std::string_view bytes) {
   constexpr size_t kHeader = 18;
   constexpr size_t kFooter = 26;  // two offsets and the signature
@@ -56,11 +64,7 @@ std::optional<std::string> OverlongTgaData(std::string_view bytes) {
   // The header may overlap the footer in a short file; then nothing follows it.
   const uint64_t before_footer = bytes.size() >= kFooter ? bytes.size() - kFooter : 0;
   const uint64_t after_header = before_footer > kHeader ? before_footer - kHeader : 0;
-  const uint64_t id_length = static_cast<unsigned char>(bytes[0]);
-  const bool has_colour_map = bytes[1] != 0;
-  const uint64_t map_entries = LittleEndian16(bytes, 5);
-  const uint64_t map_entry_bytes = (static_cast<unsigned char>(bytes[7]) + 7) / 8;
-  const uint64_t leading = id_length + (has_colour_map ? map_entries * map_entry_bytes : 0);
+  const uint64_t leading = TgaIdAndColourMapBytes(bytes);
   if (leading > after_header)
     return "TGA image ID and colour map of " + std::to_string(leading) + " bytes run past the end of the file (" +
            std::to_string(after_header) + " bytes after the header)";

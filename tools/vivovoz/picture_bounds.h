@@ -4,6 +4,7 @@
 // it (up to 2 GiB for a text chunk), and Qt's TGA reader reads a declared colour map or picture
 // byte by byte past the end of the file. A file of a few bytes could cost gigabytes or seconds.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,5 +27,10 @@ std::optional<std::string> OverlongPngChunk(std::string_view bytes);
 /// 64 x 32 pixels of 3 bytes needs 6144 bytes, but the file holds only 6143". Nothing when all
 /// fits, for run-length compressed pictures, and for fewer than 18 bytes.
 std::optional<std::string> OverlongTgaData(std::string_view bytes);
+
+/// The bytes of the image ID and colour map that follow a TGA file's 18-byte header, as its
+/// header declares them (a colour map entry of 24 bits takes 3 bytes). `bytes` holds at least
+/// the header.
+uint64_t TgaIdAndColourMapBytes(std::string_view bytes);
 
 }  // namespace vivovoz::pictures

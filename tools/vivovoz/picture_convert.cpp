@@ -19,6 +19,7 @@
 #include "ruvodadi/bmp_file.h"
 #include "tools/vivovoz/bmp_kind.h"
 #include "tools/vivovoz/picture_bounds.h"
+#include "tools/vivovoz/tga_for_qt.h"
 #include "tools/vivovoz/tool_path.h"
 
 namespace vivovoz::pictures {
@@ -94,19 +95,7 @@ std::string ReadFileBytes(const std::string& file) {
   return bytes;
 }
 
-// The last bytes of a TGA 2.0 file.
-constexpr std::string_view kTgaSignature("TRUEVISION-XFILE.\0", 18);
-
 std::string_view ViewOf(const QByteArray& bytes) { return {bytes.constData(), static_cast<size_t>(bytes.size())}; }
-
-// Qt's TGA reader takes only files that end with the TGA 2.0 footer. A file without one is a
-// TGA 1.0 file, the same but for the footer: given an empty footer (no extension or developer
-// area), it reads as what it is.
-void AddTgaFooterIfMissing(QByteArray& bytes) {
-  if (ViewOf(bytes).ends_with(kTgaSignature)) return;
-  bytes.append(QByteArray(8, '\0'));
-  bytes.append(kTgaSignature.data(), static_cast<qsizetype>(kTgaSignature.size()));
-}
 
 // What Qt's image plugins print while reading, kept to explain a failure instead of going to
 // standard error.
@@ -143,6 +132,7 @@ RgbPicture DecodePicture(std::string_view bytes, std::string_view extension, con
                                               : as_read.ends_with(kTgaSignature) ? OverlongTgaData(as_read)
                                                                                  : std::nullopt;
   if (overlong) throw platform::Exception("cannot read the picture: " + *overlong, file);
+  if (!IsPng(bytes)) DropTgaIdAndColourMap(data);  // Qt would look for the pixels in the wrong place
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
 
