@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/drive_mapping.h"
@@ -18,9 +22,13 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+// A buffer's room for the bytes a refill keeps, before the block read after them. Buffered
+// refills with fewer than half a block unread; the other refills keep at most a cut line, its
+// next byte and a CR's line feed.
+constexpr std::size_t kKeepRoom = kBlockSize / 2;
+constexpr std::size_t kBufferSize = kKeepRoom + kBlockSize;
 constexpr unsigned char kEndOfFileMark = 26;
-// A refill keeps at most a cut line, its next byte and a CR's line feed.
-static_assert(TextFileReader::kLongestLine + 2 <= kBlockSize / 2);
+static_assert(TextFileReader::kLongestLine + 2 <= kKeepRoom);
 static_assert(TextFileReader::kLongestToken < TextFileReader::kLongestLine);
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
@@ -51,6 +59,15 @@ std::size_t FindLineStop(const char* p, std::size_t from, std::size_t stop) {
 }
 
 std::string IoErrorText(int error_number) { return "I/O error " + std::to_string(error_number); }
+
+// One read of up to `size` bytes from `fd`: the bytes read, 0 at the end of the file, or -errno.
+ssize_t ReadBlock(int fd, char* into, std::size_t size) {
+  ssize_t got;
+  do {
+    got = ::read(fd, into, size);
+  } while (got < 0 && errno == EINTR);
+  return got < 0 ? -errno : got;
+}
 
 bool IsFolder(const std::string& path) {
   struct stat st;
@@ -85,6 +102,78 @@ std::string OpenErrorText(int error_number, const std::string& path) {
 
 }  // namespace
 
+// A thread that reads one block at a time from the file into the buffer it is given, while the
+// reader's caller works through the block before. The reader's own thread takes each block with
+// Wait and asks for the next with Start; a read is always under way between the two.
+class TextFileReader::ReadAhead {
+ public:
+  /// Starts the thread (throws std::system_error when it cannot) and the read of `size` bytes
+  /// into `into`.
+  ReadAhead(int fd, char* into, std::size_t size) : fd_(fd), into_(into), size_(size), thread_([this] { Run(); }) {}
+
+  /// Waits for the read under way to end, then ends the thread.
+  ~ReadAhead() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+
+  ReadAhead(const ReadAhead&) = delete;
+  ReadAhead& operator=(const ReadAhead&) = delete;
+
+  /// Waits for the read under way: the bytes read, 0 at the end of the file, or -errno.
+  ssize_t Wait() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return read_ended_; });
+    read_ended_ = false;
+    return result_;
+  }
+
+  /// Starts reading up to `size` bytes into `into`. Only after Wait.
+  void Start(char* into, std::size_t size) {
+    {
+      std::lock_guard lock(mutex_);
+      into_ = into;
+      size_ = size;
+      read_asked_ = true;
+    }
+    changed_.notify_all();
+  }
+
+ private:
+  void Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [this] { return stopping_ || read_asked_; });
+      if (read_asked_) {
+        read_asked_ = false;
+        lock.unlock();
+        const ssize_t got = ReadBlock(fd_, into_, size_);
+        lock.lock();
+        result_ = got;
+        read_ended_ = true;
+        changed_.notify_all();
+      } else {
+        return;
+      }
+    }
+  }
+
+  const int fd_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  char* into_;
+  std::size_t size_;
+  bool read_asked_ = true;  // the first read starts with the thread
+  bool read_ended_ = false;
+  bool stopping_ = false;
+  ssize_t result_ = 0;
+  std::thread thread_;  // last: it starts once everything above is set
+};
+
 TextFileReader TextFileReader::Open(const std::string& program_name) {
   return OpenNative(NativePath(program_name), program_name);
 }
@@ -112,7 +201,7 @@ TextFileReader TextFileReader::FromMemory(std::string_view bytes, std::string na
 TextFileReader::TextFileReader(int fd, std::string name, std::size_t file_size)
     : name_(std::move(name)),
       fd_(fd),
-      buffer_(new char[kBlockSize]),
+      buffer_(new char[kBufferSize]),
       cur_(buffer_.get()),
       end_(buffer_.get()),
       file_size_(file_size) {}
@@ -132,6 +221,8 @@ TextFileReader& TextFileReader::operator=(TextFileReader&& other) noexcept {
   name_ = std::move(other.name_);
   fd_ = std::exchange(other.fd_, -1);
   buffer_ = std::move(other.buffer_);
+  spare_ = std::move(other.spare_);
+  ahead_ = std::move(other.ahead_);
   cut_ = std::move(other.cut_);
   cur_ = std::exchange(other.cur_, nullptr);
   end_ = std::exchange(other.end_, nullptr);
@@ -144,6 +235,8 @@ TextFileReader& TextFileReader::operator=(TextFileReader&& other) noexcept {
 TextFileReader::~TextFileReader() { Close(); }
 
 void TextFileReader::Close() {
+  ahead_.reset();  // its thread may be reading from fd_
+  spare_.reset();
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
 }
@@ -151,23 +244,47 @@ void TextFileReader::Close() {
 bool TextFileReader::Refill() {
   if (fd_ < 0) return false;
   const std::size_t kept = static_cast<std::size_t>(end_ - cur_);
-  if (kept > 0) std::memmove(buffer_.get(), cur_, kept);
-  char* write_at = buffer_.get() + kept;
-  cur_ = buffer_.get();
-  end_ = write_at;
-
   ssize_t got;
-  do {
-    got = ::read(fd_, write_at, kBlockSize - kept);
-  } while (got < 0 && errno == EINTR);
-  if (got < 0) throw Exception(IoErrorText(errno), name_, line_);
-  if (got == 0) {
-    Close();  // nothing more will come; later calls need no system call
+  if (ahead_) {
+    got = ahead_->Wait();
+    if (got > 0) {
+      std::memcpy(spare_.get() + kKeepRoom - kept, cur_, kept);
+      std::swap(buffer_, spare_);
+    }
+  } else {
+    char* const kept_at = buffer_.get() + kKeepRoom - kept;
+    std::memmove(kept_at, cur_, kept);
+    cur_ = kept_at;
+    end_ = kept_at + kept;
+    got = ReadBlock(fd_, buffer_.get() + kKeepRoom, kBlockSize);
+  }
+  if (got <= 0) {
+    // After a failed read the next refill reads for itself; after the end of the file nothing
+    // more will come, and later calls need no system call.
+    ahead_.reset();
+    if (got < 0) throw Exception(IoErrorText(static_cast<int>(-got)), name_, line_);
+    Close();
     return false;
   }
-  end_ += got;
+  cur_ = buffer_.get() + kKeepRoom - kept;
+  end_ = buffer_.get() + kKeepRoom + got;
   bytes_loaded_ += static_cast<std::size_t>(got);
+  StartReadAhead();
   return true;
+}
+
+void TextFileReader::StartReadAhead() {
+  if (ahead_) {
+    ahead_->Start(spare_.get() + kKeepRoom, kBlockSize);
+    return;
+  }
+  if (bytes_loaded_ >= file_size_) return;  // the next read will most likely find the end
+  try {
+    spare_.reset(new char[kBufferSize]);
+    ahead_ = std::make_unique<ReadAhead>(fd_, spare_.get() + kKeepRoom, kBlockSize);
+  } catch (const std::system_error&) {
+    spare_.reset();  // no thread to be had: each refill reads for itself
+  }
 }
 
 void TextFileReader::ConsumeLineEnd() {
@@ -263,7 +380,7 @@ std::string TextFileReader::ReadRest() {
 }
 
 std::string_view TextFileReader::Buffered() {
-  if (static_cast<std::size_t>(end_ - cur_) < kBlockSize / 2) Refill();
+  if (static_cast<std::size_t>(end_ - cur_) < kKeepRoom) Refill();
   return {cur_, static_cast<std::size_t>(end_ - cur_)};
 }
 

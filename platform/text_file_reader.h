@@ -8,7 +8,8 @@
 //     it is skipped, and the token is the run of bytes above the space code that follows;
 //   - at the end of the file a sought token is empty (the caller reads it as 0).
 // The file is read in blocks of fixed size through a cursor; tokens and lines are handed out as
-// views into the block buffer. Memory stays fixed whatever the file holds: a token or a line
+// views into the block buffer. A file of more than one block is read a block ahead on a thread
+// of the reader's own, while the caller works through the block before. Memory stays fixed whatever the file holds: a token or a line
 // longer than the longest one a caller can use comes back cut (see kLongestToken and
 // kLongestLine). It only reads: number conversion is the caller's business.
 #include <cstddef>
@@ -78,7 +79,7 @@ class TextFileReader {
   std::string ReadRest();
 
   /// The unread bytes held in memory, from the cursor on. When fewer than half a block (of 1 MiB)
-  /// are held, more are read first, up to a whole block or the end of the data. Lets a caller
+  /// are held, more are read first: a block more, or up to the end of the data. Lets a caller
   /// that recognises whole records in the bytes read them in bulk (and on several threads), then
   /// move past them with Skip. Valid until the next call on this reader.
   std::string_view Buffered();
@@ -97,10 +98,15 @@ class TextFileReader {
   TextFileReader(int fd, std::string name, std::size_t file_size);
   TextFileReader(std::string_view bytes, std::string name);
 
-  // Moves the unread bytes [cur_, end_) to the front of the buffer and reads more after them.
-  // False when no byte was added (end of data). Views handed out before are invalidated. At
-  // most a cut line (and a CR) is kept, so the buffer never has to grow.
+  class ReadAhead;
+
+  // Puts the unread bytes [cur_, end_) right before the next block of the file, in one of the
+  // buffers. False when no byte was added (end of data). Views handed out before are
+  // invalidated. At most a cut line (and a CR) is kept, so the buffers never have to grow.
   bool Refill();
+  // Reads the next block into spare_ on the read-ahead thread, starting that thread first if
+  // the file is worth it. Without a thread the next Refill reads for itself.
+  void StartReadAhead();
   // At a CR or LF: passes the line end (CR, CR LF or LF) and counts the line.
   void ConsumeLineEnd();
   // Skips bytes at or below the space code; false at the end of the file.
@@ -109,7 +115,11 @@ class TextFileReader {
 
   std::string name_;
   int fd_ = -1;                      // -1 for memory content and after the end of the file
-  std::unique_ptr<char[]> buffer_;   // file mode only, kBlockSize bytes
+  // File mode only: room for the bytes kept at a refill, then a block.
+  std::unique_ptr<char[]> buffer_;
+  // Reading ahead only: the buffer the next block is read into, laid out as buffer_.
+  std::unique_ptr<char[]> spare_;
+  std::unique_ptr<ReadAhead> ahead_;  // null while the file is read without a thread
   std::string cut_;                  // the kept part of the last cut token or line
   const char* cur_ = nullptr;
   const char* end_ = nullptr;

@@ -127,12 +127,13 @@ TEST(TextFileReaderTest, LinesEndAtTheirFirstStopAtAnyPosition) {
 
 TEST(TextFileReaderTest, FileInBlocksReadsLikeTheSameBytesInMemory) {
   // Random tokens, blanks and line ends of every kind, a line longer than a block, and a CR LF
-  // split across the first block boundary.
+  // split across the first block boundary. The later boundaries fall where they may, inside
+  // tokens and lines too.
   constexpr std::size_t kBlock = std::size_t{1} << 20;
   std::mt19937 random(7);
   const std::string pieces[] = {"12", "-3.5e2", " ", "\t", "\r", "\n", "\r\n", "4 0 1 2 3 ", "x"};
   std::string text;
-  while (text.size() < 3 * kBlock) {
+  while (text.size() < 8 * kBlock) {
     text += pieces[random() % std::size(pieces)];
     if (text.size() > kBlock + 100 && text.size() < kBlock + 200) text += std::string(kBlock + 5, 'a');
   }
@@ -143,13 +144,17 @@ TEST(TextFileReaderTest, FileInBlocksReadsLikeTheSameBytesInMemory) {
   const std::string path = dir.Write("big.txt", text);
   auto from_file = TextFileReader::OpenNative(path, "big.txt");
   auto from_memory = TextFileReader::FromMemory(text, "big.txt");
-  const int steps = 400000;
-  const auto file_log = Drive(from_file, steps);
+  const int steps = 1600000;
+  // Halfway, the reader moves while its next block is being read ahead.
+  std::vector<std::string> file_log = Drive(from_file, steps / 2);
+  TextFileReader moved = std::move(from_file);
+  const std::vector<std::string> rest = Drive(moved, steps / 2);
+  file_log.insert(file_log.end(), rest.begin(), rest.end());
   const auto memory_log = Drive(from_memory, steps);
   ASSERT_EQ(file_log.size(), memory_log.size());
   for (std::size_t i = 0; i < file_log.size(); ++i) ASSERT_EQ(file_log[i], memory_log[i]) << "step " << i;
   EXPECT_EQ(file_log.back(), memory_log.back());
-  EXPECT_TRUE(from_file.AtEof()) << "the drive should reach the end of the file";
+  EXPECT_TRUE(moved.AtEof()) << "the drive should reach the end of the file";
 }
 
 // Tokens and lines too long for any caller come back cut, the same from a file and from memory,
