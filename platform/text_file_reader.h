@@ -9,9 +9,10 @@
 //   - at the end of the file a sought token is empty (the caller reads it as 0).
 // The file is read in blocks of fixed size through a cursor; tokens and lines are handed out as
 // views into the block buffer. A file of more than one block is read a block ahead on a thread
-// of the reader's own, while the caller works through the block before. Memory stays fixed whatever the file holds: a token or a line
-// longer than the longest one a caller can use comes back cut (see kLongestToken and
-// kLongestLine). It only reads: number conversion is the caller's business.
+// of the reader's own, while the caller works through the block before. Memory stays fixed
+// whatever the file holds: a token or a line longer than the longest one a caller can use comes
+// back cut (see kLongestToken and kLongestLine). It only reads: number conversion is the
+// caller's business.
 #include <cstddef>
 #include <memory>
 #include <string>

@@ -178,9 +178,9 @@ TEST_F(PictureConvertTest, TgaPixelsAreReadFromBehindTheImageIdAndColourMap) {
       {"named.tga", {"a picture's name", 0, 0, 0}},
       {"mapped.tga", {"", 16, 24, 0}},
       {"named-mapped.tga", {"x", 256, 32, 0}},
-      {"moved.tga", {"", 16, 24, 3}},  // the X origin's low byte once counted in the entry size
+      {"moved.tga", {"", 16, 24, 3}},  // Qt's reader adds the X origin's low byte to the entry size
       {"far.tga", {"", 16, 24, 0x40}},
-      {"empty-entries.tga", {"", 65535, 0, 0x40}},  // no bytes, but a billion once skipped
+      {"empty-entries.tga", {"", 65535, 0, 0x40}},  // no bytes, but Qt's reader skips a billion
   };
   const std::vector<uint8_t> pixels = PatternPixels(8, 4);
   for (const auto& c : cases) {
