@@ -57,13 +57,14 @@ uint64_t TgaIdAndColourMapBytes(std::string_view bytes) {
   return id_length + (has_colour_map ? map_entries * map_entry_bytes : 0);
 }
 
+uint64_t TgaBytesBetweenHeaderAndFooter(std::string_view bytes) {
+  const size_t both = kTgaHeaderBytes + kTgaFooterBytes;
+  return bytes.size() > both ? bytes.size() - both : 0;
+}
+
 std::optional<std::string> OverlongTgaData(std::string_view bytes) {
-  constexpr size_t kHeader = 18;
-  constexpr size_t kFooter = 26;  // two offsets and the signature
-  if (bytes.size() < kHeader) return std::nullopt;
-  // The header may overlap the footer in a short file; then nothing follows it.
-  const uint64_t before_footer = bytes.size() >= kFooter ? bytes.size() - kFooter : 0;
-  const uint64_t after_header = before_footer > kHeader ? before_footer - kHeader : 0;
+  if (bytes.size() < kTgaHeaderBytes) return std::nullopt;
+  const uint64_t after_header = TgaBytesBetweenHeaderAndFooter(bytes);
   const uint64_t leading = TgaIdAndColourMapBytes(bytes);
   if (leading > after_header)
     return "TGA image ID and colour map of " + std::to_string(leading) + " bytes run past the end of the file (" +

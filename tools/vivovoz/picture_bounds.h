@@ -4,6 +4,7 @@
 // it (up to 2 GiB for a text chunk), and Qt's TGA reader reads a declared colour map or picture
 // byte by byte past the end of the file. A file of a few bytes could cost gigabytes or seconds.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,9 +29,17 @@ std::optional<std::string> OverlongPngChunk(std::string_view bytes);
 /// fits, for run-length compressed pictures, and for fewer than 18 bytes.
 std::optional<std::string> OverlongTgaData(std::string_view bytes);
 
-/// The bytes of the image ID and colour map that follow a TGA file's 18-byte header, as its
-/// header declares them (a colour map entry of 24 bits takes 3 bytes). `bytes` holds at least
-/// the header.
+/// The header that starts every TGA file, and the footer that ends a TGA 2.0 file (two offsets
+/// and the signature).
+inline constexpr size_t kTgaHeaderBytes = 18;
+inline constexpr size_t kTgaFooterBytes = 26;
+
+/// The bytes of the image ID and colour map that follow a TGA file's header, as its header
+/// declares them (a colour map entry of 24 bits takes 3 bytes). `bytes` holds at least the
+/// header.
 uint64_t TgaIdAndColourMapBytes(std::string_view bytes);
+
+/// The bytes between a TGA 2.0 file's header and its footer: none when the two overlap.
+uint64_t TgaBytesBetweenHeaderAndFooter(std::string_view bytes);
 
 }  // namespace vivovoz::pictures
