@@ -1,5 +1,10 @@
-# Helpers shared by every end-to-end test, whatever the display: reporting, and comparing
-# pictures with ImageMagick. Source this file; it needs no display.
+# What every end-to-end test shares, whatever the display: a temporary folder (E2E_TMP, kept when
+# E2E_KEEP is set) and the background processes to end on exit (E2E_PIDS), reporting, and
+# comparing pictures with ImageMagick. Source this file first; it needs no display.
+
+E2E_TMP=$(mktemp -d)
+E2E_PIDS=()
+trap 'for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done; [ -n "${E2E_KEEP:-}" ] || rm -rf "$E2E_TMP"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 pass() { echo "ok: $*"; }

@@ -10,11 +10,7 @@ if [ -z "${VIVOVOZ_E2E_INNER:-}" ]; then
 fi
 set -euo pipefail
 export QT_QPA_PLATFORM=xcb
-E2E_TMP=$(mktemp -d)
-E2E_PIDS=()
-trap 'for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done; [ -n "${E2E_KEEP:-}" ] || rm -rf "$E2E_TMP"' EXIT
-
-source "$(dirname "${BASH_SOURCE[0]}")/picture_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/base_lib.sh"
 
 # A window manager on the display, when asked for: started and waited for until it manages
 # (it announces itself through _NET_SUPPORTING_WM_CHECK on the root window).

@@ -6,42 +6,38 @@
 # through the compositor's screenshots.
 # Usage: wayland.sh WALKTHROUGH INVENTORY INVENTORY_CONTENT_DIR VIVOVOZ
 set -euo pipefail
-source "$(dirname "$0")/picture_lib.sh"
+source "$(dirname "$0")/base_lib.sh"
 walkthrough=$1 inventory=$(realpath "$2") content=$3 vivovoz=$4
-
-tmp=$(mktemp -d)
-pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; [ -n "${E2E_KEEP:-}" ] || rm -rf "$tmp"' EXIT
 
 # A plain desktop of one colour (no panel, no clock), so that a window is every pixel of
 # another colour.
 background='srgb(32,32,32)' screen_width=1024 screen_height=768
-cat >"$tmp/weston.ini" <<'EOF'
+cat >"$E2E_TMP/weston.ini" <<'EOF'
 [core]
 idle-time=0
 [shell]
 background-color=0xff202020
 panel-position=none
 EOF
-export XDG_RUNTIME_DIR="$tmp/runtime"
+export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # --debug lets weston-screenshooter take pictures.
-weston --config="$tmp/weston.ini" --backend=headless-backend.so --use-pixman --width=$screen_width --height=$screen_height \
-  --socket=wayland-vivovoz --debug >"$tmp/weston.log" 2>&1 &
-pids+=("$!")
+weston --config="$E2E_TMP/weston.ini" --backend=headless-backend.so --use-pixman \
+  --width=$screen_width --height=$screen_height --socket=wayland-vivovoz --debug >"$E2E_TMP/weston.log" 2>&1 &
+E2E_PIDS+=("$!")
 for ((i = 0; i < 100; i++)); do
   [ -S "$XDG_RUNTIME_DIR/wayland-vivovoz" ] && break
   sleep 0.1
 done
-[ -S "$XDG_RUNTIME_DIR/wayland-vivovoz" ] || fail "weston did not start: $(cat "$tmp/weston.log")"
+[ -S "$XDG_RUNTIME_DIR/wayland-vivovoz" ] || fail "weston did not start: $(cat "$E2E_TMP/weston.log")"
 export WAYLAND_DISPLAY=wayland-vivovoz QT_QPA_PLATFORM=wayland
 unset DISPLAY
 
 # screenshot FILE: the compositor's whole output as PNG.
 screenshot() {
-  rm -f "$tmp"/wayland-screenshot-*.png
-  (cd "$tmp" && timeout 10 weston-screenshooter) || fail "weston-screenshooter failed"
-  mv "$tmp"/wayland-screenshot-*.png "$1"
+  rm -f "$E2E_TMP"/wayland-screenshot-*.png
+  (cd "$E2E_TMP" && timeout 10 weston-screenshooter) || fail "weston-screenshooter failed"
+  mv "$E2E_TMP"/wayland-screenshot-*.png "$1"
 }
 
 # box_of FILE OPTION...: prints "W H X Y", the box around the white pixels of FILE once the
@@ -70,13 +66,13 @@ pixels_of() {
   convert "$1" -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:round(mean*w*h)]' info:
 }
 
-# start NAME CMD...: starts CMD with its output in $tmp/NAME.out and .err; sets PID.
+# start NAME CMD...: starts CMD with its output in $E2E_TMP/NAME.out and .err; sets PID.
 start() {
   local name=$1
   shift
-  "$@" >"$tmp/$name.out" 2>"$tmp/$name.err" &
+  "$@" >"$E2E_TMP/$name.out" 2>"$E2E_TMP/$name.err" &
   PID=$!
-  pids+=("$PID")
+  E2E_PIDS+=("$PID")
 }
 
 # shown_window FILE: waits until a window of at least 300 x 200 pixels shows, with its frame
@@ -100,46 +96,47 @@ shown_window() {
 # headless at that size (llvmpipe both times; pixman shows it unscaled).
 sky='srgb(0,0,25)' grass='srgb(5,42,5)' path='srgb(255,160,0)'
 start walkthrough "$walkthrough"
-WAIT_COLOUR=$path shown_window "$tmp/walkthrough.png" || fail "no walk-through frame on the desktop"
-kill -0 "$PID" 2>/dev/null || fail "the walk-through ended: $(cat "$tmp/walkthrough.err")"
+WAIT_COLOUR=$path shown_window "$E2E_TMP/walkthrough.png" || fail "no walk-through frame on the desktop"
+kill -0 "$PID" 2>/dev/null || fail "the walk-through ended: $(cat "$E2E_TMP/walkthrough.err")"
 # The view is the box around the sky and the grass.
-read -r VW VH VX VY < <(colour_box "$tmp/walkthrough.png" "$sky" "$grass")
+read -r VW VH VX VY < <(colour_box "$E2E_TMP/walkthrough.png" "$sky" "$grass")
 ((VW > W - 20 && VH > H - 80 && VH < H)) || fail "the view is ${VW}x$VH in a window of ${W}x$H"
-"$vivovoz" render walkthrough --size "${W}x$H" -o "$tmp/render.png"
-convert "$tmp/render.png" -crop "${VW}x$VH+0+$((H - VH))" +repage "$tmp/expected.png"
-convert "$tmp/walkthrough.png" -crop "${VW}x$VH+$VX+$VY" +repage "$tmp/view.png"
-differ=$(differing_pixels "$tmp/view.png" "$tmp/expected.png" -fuzz 2%)
+"$vivovoz" render walkthrough --size "${W}x$H" -o "$E2E_TMP/render.png"
+convert "$E2E_TMP/render.png" -crop "${VW}x$VH+0+$((H - VH))" +repage "$E2E_TMP/expected.png"
+convert "$E2E_TMP/walkthrough.png" -crop "${VW}x$VH+$VX+$VY" +repage "$E2E_TMP/view.png"
+differ=$(differing_pixels "$E2E_TMP/view.png" "$E2E_TMP/expected.png" -fuzz 2%)
 ((differ * 100 <= VW * VH)) || fail "the view on screen differs from the headless frame in $differ pixels"
 pass "the walk-through's view (${VW}x$VH of a ${W}x$H window) is the headless start frame's lower left" \
   "($differ pixels differ by over 2%)"
 kill "$PID"
 wait "$PID" 2>/dev/null || true
-[ ! -s "$tmp/walkthrough.err" ] || fail "the walk-through warned: $(cat "$tmp/walkthrough.err")"
+[ ! -s "$E2E_TMP/walkthrough.err" ] || fail "the walk-through warned: $(cat "$E2E_TMP/walkthrough.err")"
 pass "the walk-through printed no warning on Wayland"
 
 sleep 0.5
-screenshot "$tmp/empty.png"
-(($(pixels_of "$tmp/empty.png" "$background") == screen_width * screen_height)) || fail "the walk-through's window is still shown"
+screenshot "$E2E_TMP/empty.png"
+(($(pixels_of "$E2E_TMP/empty.png" "$background") == screen_width * screen_height)) ||
+  fail "the walk-through's window is still shown"
 
 # --- The inventory: the selected item turns.
 cd "$content"
 start inventory "$inventory"
-shown_window "$tmp/inventory-0.png" || fail "no inventory window on the desktop"
+shown_window "$E2E_TMP/inventory-0.png" || fail "no inventory window on the desktop"
 # Two frames a second apart, well after the first, compared in the 3D view only, since the
 # caption changes with the frame rate: the window right of the description panel (233 pixels)
 # and above the button bar (47), less a margin for the caption and the frame around the client
 # area.
 sleep 1
-screenshot "$tmp/inventory-1.png"
+screenshot "$E2E_TMP/inventory-1.png"
 sleep 1
-screenshot "$tmp/inventory-2.png"
-kill -0 "$PID" 2>/dev/null || fail "the inventory ended: $(cat "$tmp/inventory.err")"
+screenshot "$E2E_TMP/inventory-2.png"
+kill -0 "$PID" 2>/dev/null || fail "the inventory ended: $(cat "$E2E_TMP/inventory.err")"
 panel=233 buttons=47 margin=10 caption=40
 view="$((W - panel - 2 * margin))x$((H - caption - buttons - margin))+$((X + panel + margin))+$((Y + caption))"
-changed=$(differing_pixels "$tmp/inventory-1.png" "$tmp/inventory-2.png" -crop "$view")
+changed=$(differing_pixels "$E2E_TMP/inventory-1.png" "$E2E_TMP/inventory-2.png" -crop "$view")
 ((changed > 500)) || fail "the inventory's 3D view changed in $changed pixels over a second"
 pass "the inventory's item turns: $changed pixels of its 3D view changed over a second"
 kill "$PID"
 wait "$PID" 2>/dev/null || true
-[ ! -s "$tmp/inventory.err" ] || fail "the inventory warned: $(cat "$tmp/inventory.err")"
+[ ! -s "$E2E_TMP/inventory.err" ] || fail "the inventory warned: $(cat "$E2E_TMP/inventory.err")"
 pass "the inventory printed no warning on Wayland"
