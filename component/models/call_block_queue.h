@@ -29,17 +29,20 @@ static_assert(sizeof(PackedCall) == 16);
 struct CallBlock {
   static constexpr std::size_t kCapacity = 2048;  // 32 KiB of calls
   std::array<PackedCall, kCapacity> calls;
-  std::size_t count = 0;
+  std::size_t count;  // set when the writer takes the block
 };
 
 class CallBlockQueue {
  public:
-  // 2 MiB in all: room for the writer to run some 10 ms of compiling ahead, so that the reader
-  // is not left waiting whenever a busy machine holds the writer back for a while.
-  static constexpr std::size_t kBlocks = 64;
+  // 8 MiB in all. A writer that found the ring full is woken when half of it is free again, and
+  // the reader then still has some 20 ms of compiling queued (for the benchmark's model on a
+  // two-core machine): enough to cover a wake-up that a busy host delays by several
+  // milliseconds. With a quarter of the room the compile was seen waiting up to 8 ms a load.
+  static constexpr std::size_t kBlocks = 256;
 
-  // The calls are left uninitialised (default-initialised, as make_unique_for_overwrite does,
-  // which the browser build's library lacks): a block's pages are touched only once it is used.
+  // The blocks are left uninitialised (default-initialised, as make_unique_for_overwrite does,
+  // which the browser build's library lacks): a block's pages are touched only once it is used,
+  // so a small model costs only the blocks it fills.
   CallBlockQueue() : blocks_(new CallBlock[kBlocks]) {}
 
   // Writer side (one thread).

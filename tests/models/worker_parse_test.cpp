@@ -78,8 +78,9 @@ class FailingSink final : public CallbackSink {
 
 TEST(WorkerParseTest, SinkErrorStopsTheParserAndJoins) {
   // Large enough that the parser is waiting on a full queue when the sink fails in the middle.
-  const std::string file = FileFailingAfter(30 * CallBlock::kCapacity + 1);
-  const std::size_t total_calls = 30 * CallBlock::kCapacity + 4;
+  constexpr std::size_t kCallsBefore = (CallBlockQueue::kBlocks + 30) * CallBlock::kCapacity + 1;
+  const std::string file = FileFailingAfter(kCallsBefore);
+  const std::size_t total_calls = kCallsBefore + 3;
   const std::size_t threads_before = ThreadCount();
   for (const std::size_t fail_at : {std::size_t{1}, std::size_t{5000}, total_calls - 1}) {
     FailingSink sink(fail_at);
