@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 #include "component/models/call_block_queue.h"
 #include "tests/models/model_test_support.h"
@@ -17,6 +19,19 @@ std::size_t ThreadCount() {
   std::size_t count = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
     ++count;
+  return count;
+}
+
+// The thread count once it is back to `expected`, or after two seconds the count then. A joined
+// thread has ended, but the kernel may list it under /proc/self/task for a moment longer; a
+// thread left running stays listed.
+std::size_t ThreadCountOnceSettledAt(std::size_t expected) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  std::size_t count = ThreadCount();
+  while (count != expected && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    count = ThreadCount();
+  }
   return count;
 }
 
@@ -57,7 +72,7 @@ TEST(WorkerParseTest, ParseErrorAtAnyPointArrivesAfterTheSameCallsAndJoins) {
     EXPECT_EQ(CallTexts({one_thread.Calls().end() - 3, one_thread.Calls().end()}),
               (Lines{"glBegin GL_QUADS", "glEnd", "glEndList"}));
     EXPECT_TRUE(SameBytes(two_threads.Calls(), one_thread.Calls())) << position;
-    EXPECT_EQ(ThreadCount(), threads_before) << position;
+    EXPECT_EQ(ThreadCountOnceSettledAt(threads_before), threads_before) << position;
   }
 }
 
@@ -92,7 +107,7 @@ TEST(WorkerParseTest, SinkErrorStopsTheParserAndJoins) {
       EXPECT_STREQ(e.what(), "sink failed") << fail_at;
     }
     EXPECT_EQ(sink.Calls(), fail_at) << "no call after the failing one";
-    EXPECT_EQ(ThreadCount(), threads_before) << fail_at;
+    EXPECT_EQ(ThreadCountOnceSettledAt(threads_before), threads_before) << fail_at;
   }
 }
 
