@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -164,6 +165,13 @@ void ReplayIntoDisplayList(benchmark::State& state) {
 }
 BENCHMARK(ReplayIntoDisplayList)->Unit(benchmark::kMillisecond)->MinTime(3);
 
+// The calling thread's CPU time so far, in seconds.
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // A sink that ends the parse where the display list would begin: parsing into it times the
 // title, count and vertex section alone, which a load must read before it may compile anything.
 class StopAtListSink final : public models::ModelSink {
@@ -186,7 +194,9 @@ class StopAtListSink final : public models::ModelSink {
 // hand-over alone, no parsing), and the vertex section (during which the compiling thread can
 // only wait). The time reported is LoadGeo's; the counters are total times over the replay's:
 // load_over_replay, one_thread_over_replay, beside_parser_over_replay, handed_over_over_replay
-// and vertex_section_over_replay.
+// and vertex_section_over_replay; and the calling thread's own CPU time in the two-thread load
+// and in the hand-over over its CPU time in the replay (load_thread_cpu_over_replay,
+// handed_over_thread_cpu_over_replay), which tell a compile that runs slower from one that waits.
 void GeoLoadOverReplay(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   const MeshFiles& mesh = Mesh();
@@ -230,16 +240,19 @@ void GeoLoadOverReplay(benchmark::State& state) {
   };
   constexpr std::size_t kRuns = std::size(runs);
   double totals[kRuns] = {};
+  double thread_cpu_totals[kRuns] = {};
   std::size_t first = 0;
   for (auto _ : state) {
     double load_seconds = 0;
     for (std::size_t turn = 0; turn < kRuns; ++turn) {
       const std::size_t which = (first + turn) % kRuns;
+      const double cpu_start = ThreadCpuSeconds();
       const auto start = Clock::now();
       runs[which]();
       glFinish();
       const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
       totals[which] += seconds;
+      thread_cpu_totals[which] += ThreadCpuSeconds() - cpu_start;
       if (which == 0) load_seconds = seconds;
     }
     first = (first + 1) % kRuns;
@@ -250,6 +263,8 @@ void GeoLoadOverReplay(benchmark::State& state) {
   state.counters["beside_parser_over_replay"] = totals[3] / totals[2];
   state.counters["handed_over_over_replay"] = totals[4] / totals[2];
   state.counters["vertex_section_over_replay"] = totals[5] / totals[2];
+  state.counters["load_thread_cpu_over_replay"] = thread_cpu_totals[0] / thread_cpu_totals[2];
+  state.counters["handed_over_thread_cpu_over_replay"] = thread_cpu_totals[4] / thread_cpu_totals[2];
 }
 BENCHMARK(GeoLoadOverReplay)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(6);
 
