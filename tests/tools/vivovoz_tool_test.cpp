@@ -89,19 +89,22 @@ TEST_F(VivovozToolTest, CheckReportsEachFileAndFailsIfAnyIsBad) {
                             "count.geo:2: Invalid numeric input", "no/such.geo: Invalid filename"}));
 }
 
-// A FIFO (nobody writes to it), a device and a folder named as content: one line each, exit 1,
-// at once.
+// A FIFO (nobody writes to it), a device and a folder named as content, with or without a
+// content extension: one line each, exit 1, at once.
 TEST_F(VivovozToolTest, CheckRefusesFifosDevicesAndFoldersAtOnce) {
-  for (const char* fifo : {"fifo.geo", "fifo.raw", "fifo.bmp", "fifo.rtf"}) ASSERT_EQ(::mkfifo((dir / fifo).c_str(), 0600), 0);
+  for (const char* fifo : {"fifo.geo", "fifo.raw", "fifo.bmp", "fifo.rtf", "fifo"})
+    ASSERT_EQ(::mkfifo((dir / fifo).c_str(), 0600), 0);
   for (const char* zero : {"zero.geo", "zero.raw", "zero.bmp", "zero.rtf"})
     std::filesystem::create_symlink("/dev/zero", dir / zero);
-  for (const char* folder : {"folder.geo", "folder.bmp"}) std::filesystem::create_directory(dir / folder);
+  for (const char* folder : {"folder.geo", "folder.bmp", "folder"}) std::filesystem::create_directory(dir / folder);
   const std::pair<std::string, std::string> cases[] = {
       {"fifo.geo", "fifo.geo: not a regular file"},        {"zero.geo", "zero.geo: not a regular file"},
       {"fifo.raw", "fifo.raw: not a regular file"},        {"zero.raw", "zero.raw: not a regular file"},
       {"fifo.bmp", "fifo.bmp: not a regular file"},        {"zero.bmp", "zero.bmp: not a regular file"},
       {"fifo.rtf", "fifo.rtf: Cannot open file fifo.rtf"}, {"zero.rtf", "zero.rtf: Cannot open file zero.rtf"},
       {"folder.geo", "folder.geo: File access denied"},    {"folder.bmp", "folder.bmp: not a regular file"},
+      {"/dev/zero", "/dev/zero: not a regular file"},      {"fifo", "fifo: not a regular file"},
+      {"folder", "folder: not a regular file"},
   };
   for (const auto& [file, line] : cases) {
     const auto run = vivovoz::testing::RunToolMeasured(dir.Path(), {"check", file}, 10);
@@ -109,6 +112,9 @@ TEST_F(VivovozToolTest, CheckRefusesFifosDevicesAndFoldersAtOnce) {
     EXPECT_EQ(run.out, Lines{line}) << file;
     std::printf("[ timing ] vivovoz check %s: %.3f s\n", file.c_str(), run.seconds);
   }
+  const auto dump = vivovoz::testing::RunToolMeasured(dir.Path(), {"dump", "/dev/zero"}, 10);
+  EXPECT_EQ(dump.exit_code, 1);
+  EXPECT_EQ(dump.err, Lines{"/dev/zero: not a regular file"});
   ASSERT_EQ(::mkfifo((dir / "in.obj").c_str(), 0600), 0);
   const auto obj = vivovoz::testing::RunToolMeasured(dir.Path(), {"convert", "in.obj", "out.geo"}, 10);
   EXPECT_EQ(obj.exit_code, 1);

@@ -4,6 +4,7 @@
 
 #include "tools/vivovoz/file_kinds.h"
 #include "tools/vivovoz/subcommand.h"
+#include "tools/vivovoz/tool_path.h"
 
 namespace vivovoz::tool {
 
@@ -32,20 +33,22 @@ int RunCheck(const std::vector<std::string>& args) {
     PrintHelp(std::cerr);
     return kExitBadUsage;
   }
-  // Every argument is checked for usage before any file is read.
+  // Every argument is checked for usage before any file is read. A name of no known kind that is
+  // a FIFO, a device or a folder is a bad file rather than bad usage: no kind could read it.
   for (const std::string& file : args) {
     if (file.size() > 1 && file[0] == '-') {
       std::cerr << "vivovoz check: unknown option '" << file << "'\n";
       return kExitBadUsage;
     }
-    if (!FindFileKind(file)) {
+    if (!FindFileKind(file) && !NamesNonRegularFile(file)) {
       std::cerr << "vivovoz check: " << file << ": unknown file kind\n" << FileKindsHelp();
       return kExitBadUsage;
     }
   }
   int exit_code = kExitOk;
   for (const std::string& file : args) {
-    const FileReport report = FindFileKind(file)->check(file);
+    const FileKind* kind = FindFileKind(file);
+    const FileReport report = kind ? kind->check(file) : NotRegularFileReport();
     if (report.ok) {
       std::cout << file << ": " << report.summary << '\n';
       for (const std::string& warning : report.warnings) std::cerr << file << ": warning: " << warning << '\n';

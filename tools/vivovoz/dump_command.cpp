@@ -6,6 +6,7 @@
 
 #include "tools/vivovoz/file_kinds.h"
 #include "tools/vivovoz/subcommand.h"
+#include "tools/vivovoz/tool_path.h"
 
 namespace vivovoz::tool {
 
@@ -61,7 +62,11 @@ int RunDump(const std::vector<std::string>& args) {
   if (files.size() != 1) return UsageError("give exactly one file");
   const std::string& file = files[0];
   const FileKind* kind = FindFileKind(file);
-  if (!kind) return UsageError(file + ": unknown file kind");
+  if (!kind) {
+    if (!NamesNonRegularFile(file)) return UsageError(file + ": unknown file kind");
+    std::cerr << ErrorLine(file, NotRegularFileReport()) << '\n';
+    return kExitBadFile;
+  }
 
   const FileReport report = kind->dump(file, options, std::cout);
   if (report.ok) return kExitOk;

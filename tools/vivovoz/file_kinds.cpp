@@ -32,6 +32,13 @@ const FileKind* FindFileKind(const std::string& file) {
   return nullptr;
 }
 
+FileReport NotRegularFileReport() {
+  FileReport report;
+  report.ok = false;
+  report.message = "not a regular file";
+  return report;
+}
+
 std::string ErrorLine(const std::string& file, const FileReport& report) {
   if (report.line <= 0) return file + ": " + report.message;
   return file + ":" + std::to_string(report.line) + ": " + report.message;

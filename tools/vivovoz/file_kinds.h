@@ -41,6 +41,9 @@ const std::vector<FileKind>& FileKinds();
 /// The kind whose extension ends `file` (case-insensitive), or nullptr.
 const FileKind* FindFileKind(const std::string& file);
 
+/// The report on a name of no known kind that is no regular file (see NamesNonRegularFile).
+FileReport NotRegularFileReport();
+
 /// "FILE:LINE: message", or "FILE: message" for an error of the whole file.
 std::string ErrorLine(const std::string& file, const FileReport& report);
 
