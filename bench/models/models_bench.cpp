@@ -8,9 +8,9 @@
 //                             parser, the replay handed over through the call ring and the vertex
 //                             section alone, in turn in every iteration: their times over the
 //                             replay's
-//   GeoLoadByThreads          loading grids of several sizes into a display list, parsing on the
-//                             compiling thread (threads:1) or on a second one (threads:2): where
-//                             the second thread starts to pay
+//   GeoLoadByThreads          loading grids of several sizes into a display list, parsing on a
+//                             second thread and on the compiling thread in turn in every
+//                             iteration: where the second thread starts to pay
 // Throughput is bytes of the benchmark's own input file per second.
 
 #include <GL/gl.h>
@@ -268,23 +268,46 @@ void GeoLoadOverReplay(benchmark::State& state) {
 }
 BENCHMARK(GeoLoadOverReplay)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(6);
 
-// Args: grid side, threads (1: parse on the compiling thread; 2: parse on a second one).
+// Arg: grid side. Loads the grid into a display list parsing on a second thread and parsing on
+// the compiling thread, in turn in every iteration (each in turn first), so that both meet the
+// same load of a shared machine: where the second thread starts to pay. The time reported is the
+// two-thread load's; two_threads_over_one is its total time over the one-thread load's.
 void GeoLoadByThreads(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
   const MeshFiles& mesh = Mesh(static_cast<int>(state.range(0)));
   Component();
-  const std::size_t worker_min_bytes = state.range(1) == 2 ? 0 : SIZE_MAX;
   GlModelSink gl;
-  for (auto _ : state) {
+  const auto load = [&](std::size_t worker_min_bytes) {
+    const auto start = Clock::now();
     auto reader = platform::TextFileReader::OpenNative(mesh.geo, mesh.geo);
     models::LoadGeoCalls(reader, 1, false, gl, worker_min_bytes);
     glFinish();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  double two_threads_total = 0;
+  double one_thread_total = 0;
+  bool two_threads_first = true;
+  for (auto _ : state) {
+    double two_threads = 0;
+    if (two_threads_first) {
+      two_threads = load(0);
+      one_thread_total += load(SIZE_MAX);
+    } else {
+      one_thread_total += load(SIZE_MAX);
+      two_threads = load(0);
+    }
+    two_threads_first = !two_threads_first;
+    two_threads_total += two_threads;
+    state.SetIterationTime(two_threads);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * mesh.geo_bytes));
   state.counters["file_bytes"] = static_cast<double>(mesh.geo_bytes);
+  state.counters["two_threads_over_one"] = two_threads_total / one_thread_total;
 }
 BENCHMARK(GeoLoadByThreads)
-    ->ArgNames({"side", "threads"})
-    ->ArgsProduct({{4, 16, 32, 64, 128, kGridSide}, {1, 2}})
+    ->ArgName("side")
+    ->Arg(16)->Arg(32)->Arg(64)->Arg(96)->Arg(128)->Arg(192)->Arg(256)->Arg(512)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(1);
 

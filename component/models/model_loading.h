@@ -11,8 +11,10 @@
 namespace vivovoz::models {
 
 /// Files of at least this many bytes are parsed on a second thread. Below it, starting the
-/// thread costs more than the overlap gains (bench_models: GeoLoadSmall, one and two threads).
-inline constexpr std::size_t kWorkerThreadMinBytes = 64 * 1024;
+/// thread and handing every call over cost as much as the overlap gains, or more (bench_models:
+/// GeoLoadByThreads; one host lost 4-9% with two threads at 200-500 KB, another was even there,
+/// and both gained from about 1 MB on).
+inline constexpr std::size_t kWorkerThreadMinBytes = std::size_t{1} << 20;
 
 /// ParseGeo(reader, list, double_sided, sink), on a second thread when the file holds at least
 /// `worker_min_bytes` bytes, its vertex table then checked first (VertexTableReading::kCheckFirst)
