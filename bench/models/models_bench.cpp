@@ -9,8 +9,8 @@
 //                             section alone, in turn in every iteration: their times over the
 //                             replay's
 //   GeoLoadByThreads          loading grids of several sizes into a display list, parsing on a
-//                             second thread and on the compiling thread in turn in every
-//                             iteration: where the second thread starts to pay
+//   RawLoadByThreads          second thread and on the compiling thread in turn in every
+//                             iteration: where the second thread starts to pay (.geo, .raw)
 // Throughput is bytes of the benchmark's own input file per second.
 
 #include <GL/gl.h>
@@ -45,7 +45,7 @@ namespace {
 constexpr int kGridSide = 1000;  // 1,000,000 quadrilaterals
 
 // The side x side grid, written once per side; the files are removed at exit.
-const MeshFiles& Mesh(int side = kGridSide) {
+MeshFiles& Mesh(int side = kGridSide) {
   static std::map<int, std::unique_ptr<MeshFiles>> meshes;
   std::unique_ptr<MeshFiles>& mesh = meshes[side];
   if (!mesh) {
@@ -268,19 +268,18 @@ void GeoLoadOverReplay(benchmark::State& state) {
 }
 BENCHMARK(GeoLoadOverReplay)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(6);
 
-// Arg: grid side. Loads the grid into a display list parsing on a second thread and parsing on
-// the compiling thread, in turn in every iteration (each in turn first), so that both meet the
-// same load of a shared machine: where the second thread starts to pay. The time reported is the
-// two-thread load's; two_threads_over_one is its total time over the one-thread load's.
-void GeoLoadByThreads(benchmark::State& state) {
+// Loads `file` into a display list through `load(reader, worker_min_bytes)` parsing on a second
+// thread and parsing on the compiling thread, in turn in every iteration (each in turn first),
+// so that both meet the same load of a shared machine. The time reported is the two-thread
+// load's; two_threads_over_one is its total time over the one-thread load's.
+template <typename Load>
+void LoadByThreads(benchmark::State& state, const std::string& file, std::size_t file_bytes, Load load) {
   using Clock = std::chrono::steady_clock;
-  const MeshFiles& mesh = Mesh(static_cast<int>(state.range(0)));
   Component();
-  GlModelSink gl;
-  const auto load = [&](std::size_t worker_min_bytes) {
+  const auto timed_load = [&](std::size_t worker_min_bytes) {
     const auto start = Clock::now();
-    auto reader = platform::TextFileReader::OpenNative(mesh.geo, mesh.geo);
-    models::LoadGeoCalls(reader, 1, false, gl, worker_min_bytes);
+    auto reader = platform::TextFileReader::OpenNative(file, file);
+    load(reader, worker_min_bytes);
     glFinish();
     return std::chrono::duration<double>(Clock::now() - start).count();
   };
@@ -290,23 +289,49 @@ void GeoLoadByThreads(benchmark::State& state) {
   for (auto _ : state) {
     double two_threads = 0;
     if (two_threads_first) {
-      two_threads = load(0);
-      one_thread_total += load(SIZE_MAX);
+      two_threads = timed_load(0);
+      one_thread_total += timed_load(SIZE_MAX);
     } else {
-      one_thread_total += load(SIZE_MAX);
-      two_threads = load(0);
+      one_thread_total += timed_load(SIZE_MAX);
+      two_threads = timed_load(0);
     }
     two_threads_first = !two_threads_first;
     two_threads_total += two_threads;
     state.SetIterationTime(two_threads);
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * mesh.geo_bytes));
-  state.counters["file_bytes"] = static_cast<double>(mesh.geo_bytes);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file_bytes));
+  state.counters["file_bytes"] = static_cast<double>(file_bytes);
   state.counters["two_threads_over_one"] = two_threads_total / one_thread_total;
 }
+
+// Arg: grid side. Where a second thread starts to pay for a .geo load.
+void GeoLoadByThreads(benchmark::State& state) {
+  const MeshFiles& mesh = Mesh(static_cast<int>(state.range(0)));
+  GlModelSink gl;
+  LoadByThreads(state, mesh.geo, mesh.geo_bytes, [&](platform::TextFileReader& reader, std::size_t worker_min_bytes) {
+    models::LoadGeoCalls(reader, 1, false, gl, worker_min_bytes);
+  });
+}
+
+// Arg: grid side. Where a second thread starts to pay for a .raw load (the grid's triangles).
+void RawLoadByThreads(benchmark::State& state) {
+  MeshFiles& mesh = Mesh(static_cast<int>(state.range(0)));
+  if (mesh.raw.empty()) WriteGridRaw(mesh);
+  GlModelSink gl;
+  LoadByThreads(state, mesh.raw, mesh.raw_bytes, [&](platform::TextFileReader& reader, std::size_t worker_min_bytes) {
+    models::LoadRawCalls(&reader, 1, gl, worker_min_bytes);
+  });
+}
+
 BENCHMARK(GeoLoadByThreads)
     ->ArgName("side")
     ->Arg(16)->Arg(32)->Arg(64)->Arg(96)->Arg(128)->Arg(192)->Arg(256)->Arg(512)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(1);
+BENCHMARK(RawLoadByThreads)
+    ->ArgName("side")
+    ->Arg(16)->Arg(32)->Arg(64)->Arg(96)->Arg(128)->Arg(192)->Arg(256)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(1);

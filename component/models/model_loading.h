@@ -11,9 +11,9 @@
 namespace vivovoz::models {
 
 /// Files of at least this many bytes are parsed on a second thread. Below it, starting the
-/// thread and handing every call over cost as much as the overlap gains, or more (bench_models:
-/// GeoLoadByThreads; one host lost 4-9% with two threads at 200-500 KB, another was even there,
-/// and both gained from about 1 MB on).
+/// thread and handing every call over cost as much as the overlap gains, or more
+/// (bench_models: GeoLoadByThreads and RawLoadByThreads, which find the two even somewhere
+/// between 0.2 and 1 MB depending on the host and the format, and the second thread ahead above).
 inline constexpr std::size_t kWorkerThreadMinBytes = std::size_t{1} << 20;
 
 /// ParseGeo(reader, list, double_sided, sink), on a second thread when the file holds at least
