@@ -1,7 +1,5 @@
 #include "walkthrough/Texture.h"
 
-#include <QApplication>
-
 #include "platform/number_text.h"
 #include "platform/exception.h"
 #include "walkthrough/walk_main_form.h"
@@ -49,17 +47,21 @@ TForm2::TForm2(TForm1& form1) : platform::Form(&form1), form1_(form1) {
   UpDown1->setGeometry(73, 4, 16, 24);
   UpDown1->OnClick = [this](platform::UpDown::Button b) { UpDown1Click(b); };
 
+  // The controls keep their places whatever the window manager's title bar takes: the client
+  // area holds them all with the margin they have on the left.
+  const QRect controls = client->childrenRect();
+  SetMinimumClientSize(controls.right() + 1 + controls.left(), controls.bottom() + 1 + controls.left());
+
   OnKeyDown = [this](int key) { FormKeyDown(key); };
-  connect(qApp, &QApplication::focusChanged, this, &TForm2::OnFocusChanged);
+  OnActiveControlChange = [this](QWidget* previous, QWidget* next) { OnFocusMoved(previous, next); };
 }
 
 TForm2::~TForm2() = default;
 
-void TForm2::OnFocusChanged(QWidget* old, QWidget* now) {
-  if (!old || !now || now->window() != this) return;  // another window, or nothing, took it
+void TForm2::OnFocusMoved(QWidget* previous, QWidget*) {
   for (int i = 1; i <= 7; ++i)
-    if (old == Edit[static_cast<size_t>(i)]) {
-      platform::Guarded([this] { Edit2Exit(); });
+    if (previous == Edit[static_cast<size_t>(i)]) {
+      Edit2Exit();
       return;
     }
 }

@@ -36,7 +36,8 @@ class TForm2 : public platform::Form {
   platform::UpDown* UpDown1 = nullptr;
 
  private:
-  void OnFocusChanged(QWidget* old, QWidget* now);
+  /// The dialog's focus moved from `previous` to another of its controls.
+  void OnFocusMoved(QWidget* previous, QWidget* next);
   TForm1& form1_;
 };
 

@@ -1,9 +1,6 @@
 #include "platform/qt/application.h"
 
-#include <QClipboard>
-#include <QKeyEvent>
 #include <QLocale>
-#include <QMessageBox>
 #include <QSurfaceFormat>
 #include <cstdio>
 #include <cstdlib>
@@ -13,39 +10,15 @@
 
 #include "platform/message_box.h"
 #include "platform/number_text.h"
+#include "platform/qt/message_box.h"
 
 namespace platform {
 
 namespace {
 
-QString Title() { return QApplication::applicationName(); }
+void ShowSimpleMessage(const std::string& text) { ShowMessageBox(QMessageBox::NoIcon, text); }
 
-// A message box whose text Ctrl+C copies to the clipboard, framed as the original platform
-// framed it (title, text, buttons between dashed lines), so users and tests can read it back.
-class MessageBox : public QMessageBox {
- public:
-  MessageBox(Icon icon, const QString& text) : QMessageBox(icon, Title(), text, QMessageBox::Ok) {}
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    if (event->matches(QKeySequence::Copy)) {
-      const QString rule = "---------------------------\n";
-      QGuiApplication::clipboard()->setText(rule + windowTitle() + "\n" + rule + text() + "\n" + rule + "OK\n" + rule);
-      return;
-    }
-    QMessageBox::keyPressEvent(event);
-  }
-};
-
-void ShowSimpleMessage(const std::string& text) {
-  MessageBox box(QMessageBox::NoIcon, QString::fromStdString(text));
-  box.exec();
-}
-
-void ShowErrorBox(const std::string& text) {
-  MessageBox box(QMessageBox::Critical, QString::fromStdString(text));
-  box.exec();
-}
+void ShowErrorBox(const std::string& text) { ShowMessageBox(QMessageBox::Critical, text); }
 
 [[noreturn]] void ExitForNoDisplay() {
   std::fprintf(stderr, "%s\n", kNoDisplayMessage);

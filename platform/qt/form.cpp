@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/exception.h"
 #include "platform/qt/gl_view.h"
+#include "platform/qt/message_box.h"
 #include "platform/qt/screenshot.h"
 #include "platform/virtual_keys.h"
 
@@ -34,6 +36,17 @@ int VirtualKeyOf(const QKeyEvent& event) {
   }
 }
 
+bool IsFocusNavigationKey(const QKeyEvent& event) {
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+  return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+}
+
+template <class Handler>
+void Form::Dispatch(Handler&& handler) {
+  MessageBoxOwnerScope owner(this);
+  Guarded(std::forward<Handler>(handler));
+}
+
 Form::Form(QWidget* parent) : QMainWindow(parent) { qApp->installEventFilter(this); }
 
 Form::~Form() { qApp->removeEventFilter(this); }
@@ -48,6 +61,8 @@ void Form::ApplyStoredBounds(int left, int top, int width, int height) {
   resize(width, height);
 }
 
+void Form::SetMinimumClientSize(int width, int height) { minimum_client_ = QSize(width, height); }
+
 bool Form::FitFrameToStoredSize() {
   if (frame_settled_ || stored_width_ <= 0 || !windowHandle() || !isVisible()) return false;
   // Qt sizes the client area and learns the decorations only after the window manager has
@@ -57,7 +72,10 @@ bool Form::FitFrameToStoredSize() {
   frame_settled_ = true;
   // A window the user has resized meanwhile keeps the size it was given.
   if (size() != QSize(stored_width_, stored_height_)) return false;
-  resize(stored_width_ - frame.left() - frame.right(), stored_height_ - frame.top() - frame.bottom());
+  // Decorations taller or wider than the design allowed for take nothing from the controls.
+  const int width = std::max(stored_width_ - frame.left() - frame.right(), minimum_client_.width());
+  const int height = std::max(stored_height_ - frame.top() - frame.bottom(), minimum_client_.height());
+  resize(width, height);
   move(stored_left_, stored_top_);  // the frame's top-left corner
   return true;
 }
@@ -75,19 +93,39 @@ void Form::SetStoredFont(const std::string& family, int point_size) {
 int Form::OuterWidth() const { return frameGeometry().width(); }
 int Form::OuterHeight() const { return frameGeometry().height(); }
 
+void Form::WatchActiveControl() {
+  QWindow* window = windowHandle();
+  if (!window || window == watched_window_) return;
+  watched_window_ = window;
+  // The window's focus object follows the form's focus widget whether or not the window is
+  // active, unlike the application's focus widget, which exists only in the active window.
+  connect(window, &QWindow::focusObjectChanged, this, &Form::ActiveControlMoved);
+  active_control_ = focusWidget();
+}
+
+void Form::ActiveControlMoved(QObject* focus_object) {
+  auto* next = qobject_cast<QWidget*>(focus_object);
+  if (next && next->window() != this) return;
+  if (next == active_control_) return;  // the same control again (activation, repaint of focus)
+  QWidget* previous = active_control_;
+  active_control_ = next;
+  if (previous && next && OnActiveControlChange) Dispatch([&] { OnActiveControlChange(previous, next); });
+}
+
 void Form::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  WatchActiveControl();
   if (shown_once_) return;
   shown_once_ = true;
   FitFrameToStoredSize();
-  if (OnShow) Guarded(OnShow);
+  if (OnShow) Dispatch(OnShow);
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   // The size that comes with the first framing is client plus frame; the fitted size follows.
   if (FitFrameToStoredSize()) return;
-  if (OnResize) Guarded(OnResize);
+  if (OnResize) Dispatch(OnResize);
 }
 
 void Form::moveEvent(QMoveEvent* event) {
@@ -97,14 +135,14 @@ void Form::moveEvent(QMoveEvent* event) {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-  if (OnClose) Guarded(OnClose);
+  if (OnClose) Dispatch(OnClose);
   event->accept();
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {
-  if (!key_preview_ && OnKeyDown) {
+  if (!key_preview_ && OnKeyDown && !IsFocusNavigationKey(*event)) {
     const int vk = VirtualKeyOf(*event);
-    Guarded([&] { OnKeyDown(vk); });
+    Dispatch([&] { OnKeyDown(vk); });
   }
   QMainWindow::keyPressEvent(event);
 }
@@ -113,16 +151,19 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* widget = qobject_cast<QWidget*>(watched);
     // Each key press is filtered once, at the widget it is aimed at (not again as it
-    // propagates to parents): only widgets of this window that have the focus count.
-    QWidget* focus = QApplication::focusWidget();
+    // propagates to parents): only the widget that has this window's focus counts. The
+    // window's own focus widget, not the application's: that one is null while the window is
+    // not active, and keys still reach the window then (no window manager, focus under the
+    // pointer).
+    QWidget* focus = focusWidget();
     const bool aimed_here = widget && widget->window() == this && (focus ? widget == focus : widget == this);
     const auto& key = *static_cast<QKeyEvent*>(event);
     // The Print key saves what the window's 3D view shows; the key then goes on as any other.
     if (aimed_here && key.key() == Qt::Key_Print && !key.isAutoRepeat())
       if (auto* view = findChild<GlView*>()) TakeScreenshot(*view);
-    if (aimed_here && key_preview_ && OnKeyDown) {
+    if (aimed_here && key_preview_ && OnKeyDown && !IsFocusNavigationKey(key)) {
       const int vk = VirtualKeyOf(key);
-      Guarded([&] { OnKeyDown(vk); });
+      Dispatch([&] { OnKeyDown(vk); });
     }
     // A push button with the focus clicks on Enter, whether or not it is a dialog's default.
     if (aimed_here && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter))

@@ -1,12 +1,13 @@
 # Shared helpers of the end-to-end tests: each test runs the real program on its own Xvfb
 # display and drives it only through X (xdotool), observing window titles and screenshots.
 #
-# Source this file first thing; it re-runs the calling script under xvfb-run. With
-# VIVOVOZ_E2E_WM=openbox the display gets a window manager first (decorations, focus by
-# activation), as on a user's desktop; without it the display is bare.
+# Source this file first thing; it re-runs the calling script under xvfb-run, on a screen of
+# E2E_SCREEN (default 1024x768x24). With VIVOVOZ_E2E_WM=openbox or =metacity the display gets
+# that window manager first (decorations, focus by activation), as on a user's desktop; without
+# it the display is bare. A window manager that is not installed skips the test (exit 77).
 if [ -z "${VIVOVOZ_E2E_INNER:-}" ]; then
   export VIVOVOZ_E2E_INNER=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 ${E2E_SCREEN:-1024x768x24}" bash "$0" "$@"
 fi
 set -euo pipefail
 export QT_QPA_PLATFORM=xcb
@@ -24,14 +25,23 @@ case "$E2E_WM" in
       /etc/xdg/openbox/rc.xml >"$E2E_TMP/openbox-rc.xml"
     openbox --sm-disable --config-file "$E2E_TMP/openbox-rc.xml" >"$E2E_TMP/wm.log" 2>&1 &
     E2E_PIDS+=("$!")
-    for ((i = 0; i < 100; i++)); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-      sleep 0.1
-    done
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start: $(cat "$E2E_TMP/wm.log")"
+    ;;
+  metacity)
+    # A manager with a tall title bar (37-42 pixels, by theme and font).
+    command -v metacity >/dev/null || { echo "SKIP: metacity is not installed"; exit 77; }
+    HOME=$E2E_TMP metacity --replace >"$E2E_TMP/wm.log" 2>&1 &
+    E2E_PIDS+=("$!")
     ;;
   *) fail "unknown window manager '$E2E_WM' (VIVOVOZ_E2E_WM)" ;;
 esac
+# The manager manages once it announces itself through _NET_SUPPORTING_WM_CHECK on the root window.
+if [ -n "$E2E_WM" ]; then
+  for ((i = 0; i < 100; i++)); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "$E2E_WM did not start: $(cat "$E2E_TMP/wm.log")"
+fi
 
 # start_program CMD...: starts it in the background; sets PROGRAM_PID.
 start_program() {

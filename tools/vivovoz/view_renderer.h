@@ -32,7 +32,8 @@ class ModelRenderer {
   /// light 0 on in the build's default colours at a fixed place above, left of and in front of
   /// the framed model. Call once, when the surface can take a context.
   virtual void Start(int width, int height) = 0;
-  /// The viewport and projection for a surface of width x height device pixels.
+  /// The viewport and projection for a surface of width x height window pixels (the surface's
+  /// device pixel ratio turns them into device pixels, as in the programs).
   virtual void SetViewport(int width, int height) = 0;
   /// Compiles `model`, read from `file` by ReadViewedModel, into a display list with the
   /// build's loader and shows it from the next frame on. The list shown before is kept until

@@ -9,7 +9,6 @@
 #include <QStatusBar>
 #include <QWheelEvent>
 #include <algorithm>
-#include <cmath>
 #include <iostream>
 
 #include "platform/exception.h"
@@ -81,8 +80,7 @@ ViewWindow::ViewWindow(ViewOptions options) : options_(std::move(options)) {
     if (button == Qt::LeftButton) {
       camera_.Orbit(static_cast<float>(delta.x()) * kDegreesPerPixel, static_cast<float>(delta.y()) * kDegreesPerPixel);
     } else {
-      const double ratio = view_->devicePixelRatioF();
-      camera_.Pan(static_cast<float>(delta.x() * ratio), static_cast<float>(-delta.y() * ratio), ViewportHeight());
+      camera_.Pan(static_cast<float>(delta.x()), static_cast<float>(-delta.y()), ViewportHeight());
     }
     RequestFrame();
   };
@@ -105,13 +103,11 @@ ViewWindow::ViewWindow(ViewOptions options) : options_(std::move(options)) {
 
 ViewWindow::~ViewWindow() = default;
 
-int ViewWindow::ViewportWidth() const {
-  return static_cast<int>(std::lround(view_->width() * view_->devicePixelRatioF()));
-}
+// Window pixels, as the programs pass them: the component's SetViewport turns them into the
+// view's device pixels.
+int ViewWindow::ViewportWidth() const { return view_->width(); }
 
-int ViewWindow::ViewportHeight() const {
-  return static_cast<int>(std::lround(view_->height() * view_->devicePixelRatioF()));
-}
+int ViewWindow::ViewportHeight() const { return view_->height(); }
 
 void ViewWindow::Start() {
   renderer_format_ = ViewedFormatOf(options_.file).value_or(convert::ModelFormat::kGeo);
