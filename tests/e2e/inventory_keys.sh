@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The inventory's keys: Enter and keypad Enter click the focused button (Previous has the focus
-# at start), Tab moves on in the stored order, and Tab or Shift+Tab leave the description
+# at start), also before the window was ever activated (on a bare X server keys then go to the
+# window under the pointer, which is never active), Tab moves on in the stored order, and Tab or Shift+Tab leave the description
 # instead of typing into it, while the description stays editable.
 # Usage: inventory_keys.sh INVENTORY CONTENT_DIR
 source "$(dirname "$0")/lib.sh"
@@ -13,7 +14,6 @@ start_program "$inventory"
 id=$(wait_window "^(Orvane's New Game|Frame Rate)" 10) || fail "no inventory window"
 wait_window '^Frame Rate' 3 >/dev/null || fail "no frames drawn"
 inventory_layout "$id"
-focus_window "$id"
 
 # shows ITEM_DRAWN(yes|no) WHAT: the view shows an item, or only the background.
 shows() {
@@ -26,8 +26,13 @@ shows() {
 }
 
 shows yes "item 0 at start"
+# Nothing activates the window here: with no window manager the keys reach it through the
+# pointer, over the description panel.
+xdotool mousemove --window "$id" 100 300
+sleep 0.2
 xdotool key Return
-shows no "Enter on the focused Previous empties the view (item -1)"
+shows no "Enter on the focused Previous empties the view (item -1), before the window was activated"
+focus_window "$id"
 xdotool key Tab KP_Enter
 shows yes "Tab then keypad Enter on Next shows item 0 again"
 
