@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libstb-dev libtinyobjloader-dev libfast-float-dev
   mawk groff-base
-  xvfb xauth xdotool xclip imagemagick x11-utils openbox
+  xvfb xauth xdotool xclip imagemagick x11-utils openbox metacity
   weston qt6-wayland
   dpkg-dev file desktop-file-utils
   emscripten chromium

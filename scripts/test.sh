@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up (scripts/setup.sh), then runs the whole test suite:
 #  1. every test of the normal build (pure code, headless OpenGL, widgets, end to end under Xvfb,
-#     once on the bare X server and once with the openbox window manager, and both programs on
+#     once on the bare X server and once with the openbox window manager (the test dialog also
+#     under metacity, whose title bar is taller), and both programs on
 #     a headless weston compositor through Wayland);
 #  2. the unit and headless tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer;
 #     the model loader tests (parsing on a second thread) built with ThreadSanitizer;

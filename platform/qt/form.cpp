@@ -49,7 +49,11 @@ void Form::Dispatch(Handler&& handler) {
 
 Form::Form(QWidget* parent) : QMainWindow(parent) { qApp->installEventFilter(this); }
 
-Form::~Form() { qApp->removeEventFilter(this); }
+Form::~Form() {
+  qApp->removeEventFilter(this);
+  // The widgets destroyed after this point move the focus: nothing of the form may hear of it.
+  disconnect(active_control_watch_);
+}
 
 void Form::ApplyStoredBounds(int left, int top, int width, int height) {
   stored_left_ = left;
@@ -99,7 +103,8 @@ void Form::WatchActiveControl() {
   watched_window_ = window;
   // The window's focus object follows the form's focus widget whether or not the window is
   // active, unlike the application's focus widget, which exists only in the active window.
-  connect(window, &QWindow::focusObjectChanged, this, &Form::ActiveControlMoved);
+  disconnect(active_control_watch_);
+  active_control_watch_ = connect(window, &QWindow::focusObjectChanged, this, &Form::ActiveControlMoved);
   active_control_ = focusWidget();
 }
 

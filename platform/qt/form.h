@@ -91,7 +91,8 @@ class Form : public QMainWindow {
 
   int stored_left_ = 0, stored_top_ = 0, stored_width_ = 0, stored_height_ = 0;
   QSize minimum_client_;
-  QWindow* watched_window_ = nullptr;
+  QPointer<QWindow> watched_window_;
+  QMetaObject::Connection active_control_watch_;
   QPointer<QWidget> active_control_;  // the last control with the form's focus, or none
   bool frame_settled_ = false;
   bool shown_once_ = false;

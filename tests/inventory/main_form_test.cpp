@@ -204,6 +204,22 @@ TEST_F(MainFormTest, EnterClicksTheFocusedButtonAndTabLeavesTheEditableDescripti
   EXPECT_NE(Text(form), text) << "the description stays editable";
 }
 
+TEST_F(MainFormTest, EnterClicksTheFocusedButtonWhileTheWindowIsNotActive) {
+  // With no window manager a window may never be activated; keys still reach its focused control.
+  TForm1 form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QApplication::setActiveWindow(nullptr);
+  ASSERT_FALSE(form.isActiveWindow());
+  ASSERT_EQ(QApplication::focusWidget(), nullptr);
+  ASSERT_EQ(form.focusWidget(), form.BButPrev);
+  QTest::keyClick(form.BButPrev, Qt::Key_Return);
+  EXPECT_EQ(form.Screen->Item.ItemIndex, -1);
+  form.BButNext->setFocus();
+  QTest::keyClick(form.BButNext, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(form.Screen->Item.ItemIndex, 0);
+}
+
 TEST_F(MainFormTest, ReturnToGameClosesTheWindow) {
   TForm1 form;
   form.show();

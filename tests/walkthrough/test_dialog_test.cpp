@@ -145,6 +145,47 @@ TEST_F(TestDialogTest, AnyKeyFirstRewritesEdit7WithTheIndex) {
   EXPECT_EQ(values.TestIndex, 4);
 }
 
+TEST_F(TestDialogTest, TabAndShiftTabMoveOnKeepingTheTypedIndex) {
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int next;  // the edit the focus goes to
+  };
+  // Backtab alone: the Shift press before it is a key of its own, which rewrites Edit7 as any
+  // key does.
+  for (const Case c : {Case{Qt::Key_Tab, Qt::NoModifier, 8}, Case{Qt::Key_Backtab, Qt::NoModifier, 6}}) {
+    values.TestIndex = 0;
+    form2.Edit[7]->setText("0");
+    Focus(7);
+    form2.Edit[7]->end(false);
+    QTest::keyClick(form2.Edit[7], Qt::Key_7);
+    ASSERT_EQ(Text(7), "07");  // rewritten to "0", then the digit
+    QTest::keyClick(form2.Edit[7], c.key, c.modifiers);
+    EXPECT_EQ(values.TestIndex, 7) << c.key;
+    EXPECT_EQ(Text(7), "07") << "the key handler saw the navigation key";
+    EXPECT_EQ(form2.focusWidget(), form2.Edit[static_cast<size_t>(c.next)]) << c.key;
+  }
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(TestDialogTest, ExitCheckFollowsTheDialogsOwnFocusAlsoWhileAnotherWindowIsActive) {
+  form2.Edit[1]->setText("");
+  Focus(1);
+  // Another window active (as after a click on the 3D view): the dialog's focus stays in Edit1.
+  QApplication::setActiveWindow(&form1);
+  QApplication::processEvents();
+  EXPECT_TRUE(reports.empty()) << "switching windows runs no exit check";
+  // A click into Edit3 moves the dialog's focus before the dialog is active again (without a
+  // window manager it may never be).
+  form2.Edit[3]->setFocus(Qt::MouseFocusReason);
+  QApplication::processEvents();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0], "'' is not a valid floating point value");
+  QApplication::setActiveWindow(&form2);
+  QApplication::processEvents();
+  EXPECT_EQ(reports.size(), 1u) << "activating the dialog again runs no exit check";
+}
+
 TEST_F(TestDialogTest, IndexStepPastTheTopReportsOverflowAndWraps) {
   Focus(3);
   values.TestIndex = INT_MAX;
