@@ -139,6 +139,18 @@ edit_text() {
   xclip -o -selection clipboard 2>/dev/null
 }
 
+# edit_word X Y: the word under the pointer in the edit box at screen position X,Y, selected by
+# a double-click into the primary selection. No key is pressed: for an edit that a key handler
+# rewrites on every key (the test dialog's Edit7), where Ctrl+C would copy nothing.
+edit_word() {
+  # A text of its own in the selection first, so that a double-click that selects nothing does
+  # not read back an older selection.
+  printf '(nothing selected)' | xclip -i -selection primary
+  xdotool mousemove "$1" "$2" click --repeat 2 --delay 100 1
+  sleep 0.3
+  xclip -o -selection primary 2>/dev/null || true
+}
+
 # wait_exit PID [SECONDS]: succeeds when the process has ended in time.
 wait_exit() {
   local i

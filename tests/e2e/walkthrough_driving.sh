@@ -71,11 +71,14 @@ owner=$(xprop -id "$dialog" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
 pass "the dialog belongs to the main window (WM_TRANSIENT_FOR)"
 client_geometry "$dialog"
 dx=$X dy=$Y
-for place in "6 33" "70 33" "6 65" "70 65" "6 97" "70 97" "14 1"; do
+for place in "6 33" "70 33" "6 65" "70 65" "6 97" "70 97"; do
   set -- $place
   text=$(edit_text $((dx + $1 + 20)) $((dy + $2 + 10)))
   [ "$text" = "0" ] || fail "edit at $1,$2 shows '$text', not 0"
 done
+# Edit7 through a double-click: every key, Ctrl included, rewrites it and drops its selection.
+text=$(edit_word $((dx + 14 + 20)) $((dy + 1 + 10)))
+[ "$text" = "0" ] || fail "Edit7 shows '$text', not 0"
 pass "the dialog shows 0 in its seven edits"
 xdotool key F12
 sleep 0.3

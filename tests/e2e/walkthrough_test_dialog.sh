@@ -69,13 +69,10 @@ xdotool key 7
 sleep 0.2
 xdotool key Tab
 sleep 0.3
-# Reading the index back: any key rewrites Edit7 with it (also Ctrl, so Ctrl+C copies nothing
-# from Edit7); a double-click then selects it into the X primary selection.
+# Reading the index back: any key rewrites Edit7 with it.
 xdotool key shift
 sleep 0.2
-xdotool mousemove $edit7 click --repeat 2 --delay 100 1
-sleep 0.3
-text=$(xclip -o -selection primary 2>/dev/null || true)
+text=$(edit_word $edit7)
 [ "$text" = 7 ] || fail "after 7 and Tab in Edit7 the index reads '$text', not 7"
 pass "Tab out of Edit7 keeps the typed 7"
 
