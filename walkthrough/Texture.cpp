@@ -53,14 +53,14 @@ TForm2::TForm2(TForm1& form1) : platform::Form(&form1), form1_(form1) {
   SetMinimumClientSize(controls.right() + 1 + controls.left(), controls.bottom() + 1 + controls.left());
 
   OnKeyDown = [this](int key) { FormKeyDown(key); };
-  OnActiveControlChange = [this](QWidget* previous, QWidget* next) { OnFocusMoved(previous, next); };
+  OnActiveControlChange = [this](QWidget* previous, QWidget*) { FocusLeft(previous); };
 }
 
 TForm2::~TForm2() = default;
 
-void TForm2::OnFocusMoved(QWidget* previous, QWidget*) {
+void TForm2::FocusLeft(QWidget* control) {
   for (int i = 1; i <= 7; ++i)
-    if (previous == Edit[static_cast<size_t>(i)]) {
+    if (control == Edit[static_cast<size_t>(i)]) {
       Edit2Exit();
       return;
     }

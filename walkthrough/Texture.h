@@ -36,8 +36,9 @@ class TForm2 : public platform::Form {
   platform::UpDown* UpDown1 = nullptr;
 
  private:
-  /// The dialog's focus moved from `previous` to another of its controls.
-  void OnFocusMoved(QWidget* previous, QWidget* next);
+  /// The dialog's focus left `control` for another of its controls: leaving one of Edit1..Edit7
+  /// runs Edit2Exit.
+  void FocusLeft(QWidget* control);
   TForm1& form1_;
 };
 

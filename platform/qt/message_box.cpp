@@ -7,16 +7,16 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
-#include <QWindow>
 #include <QSpacerItem>
+#include <QWindow>
 #include <algorithm>
 
 namespace platform {
 
 namespace {
 
-// Title bars carry up to four buttons and a window icon beside the title, about 24 pixels
-// each, and margins at both ends.
+// Title bars carry up to four buttons and a window icon beside the title: about 24 pixels
+// each, margins included.
 constexpr int kTitleBarButtonsWidth = 5 * 24;
 
 QPointer<QWidget> g_handling_window;  // the window of the innermost MessageBoxOwnerScope
