@@ -56,7 +56,8 @@ test.describe('inventory page', () => {
     assert.notStrictEqual(await page.$eval('#REditInventory', e => e.textContent), first);
     await page.click('#BButPrev');
     assert.strictEqual(await page.$eval('#REditInventory', e => e.textContent), first);
-    assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'view');
+    // The clicked button keeps the focus, as on the desktop.
+    assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'BButPrev');
     await page.click('#BitBtn4');  // Return To Game closes the window
     assert.strictEqual(await page.$eval('#Form1', e => e.hidden), true);
     assert.deepStrictEqual(page.errors, []);
