@@ -57,8 +57,7 @@ var VivovozKeyboard = (function () {
   }
 
   function bindDialog(dialog) {
-    let lastFocused = null;
-    dialog.addEventListener('focusin', event => { lastFocused = event.target; });
+    dialog.addEventListener('focusin', event => { dialog.lastFocused = event.target; });
     // Key preview: the dialog's handler sees each key before the focused control.
     dialog.addEventListener('keydown', event => {
       if (event.key === 'Tab') {
@@ -96,7 +95,7 @@ var VivovozKeyboard = (function () {
     dialog.querySelectorAll('.updown').forEach(spin => {
       spin.addEventListener('pointerdown', event => {
         event.preventDefault();
-        if (!dialog.contains(document.activeElement)) focusOrView(lastFocused || tabOrder(dialog)[0]);
+        if (!dialog.contains(document.activeElement)) focusOrView(dialog.lastFocused || tabOrder(dialog)[0]);
       });
       spin.addEventListener('keydown', event => {
         if (isShortcut(event) || (event.key !== 'ArrowUp' && event.key !== 'ArrowDown')) return;
@@ -207,10 +206,22 @@ var VivovozKeyboard = (function () {
     formElement.addEventListener('pointerdown', () => { altAlone = false; });
   }
 
+  // A click on a form's surface (a panel, the space between fields) leaves the focus where it
+  // is, as a window's surface takes none; a dialog clicked from outside gets its focus back.
+  function bindSurface(formElement) {
+    formElement.addEventListener('mousedown', event => {
+      if (event.target.closest('input, button, [tabindex], .titlebar')) return;
+      event.preventDefault();
+      if (formElement.classList.contains('dialog') && !formElement.contains(document.activeElement))
+        focusOrView(formElement.lastFocused || tabOrder(formElement)[0]);
+    });
+  }
+
   /// Binds the view of main form `form`, its menu bar and the page's dialogs; `pageCalls` gives
   /// call(name, types, args) and command(name) into the running program.
   function bind(form, pageCalls) {
     page = pageCalls;
+    document.querySelectorAll('.form').forEach(bindSurface);
     bindView(form);
     bindMenuBar(document.getElementById(form));
     document.querySelectorAll('.form.dialog').forEach(bindDialog);

@@ -51,6 +51,30 @@ test.describe('the pages by keyboard', () => {
     await page.close();
   });
 
+  test.it("the inventory's view: Enter, Space and the double-click each switch the shading", async () => {
+    const enter = page => page.keyboard.press('Enter'), space = page => page.keyboard.press('Space');
+    const doubleClick = page => page.click('#view', {clickCount: 2, offset: {x: 420, y: 190}});
+    const cases = [
+      {name: 'nothing', toggles: [], flat: false},
+      {name: 'Enter', toggles: [enter], flat: true},
+      {name: 'Space', toggles: [space], flat: true},
+      {name: 'a double-click', toggles: [doubleClick], flat: true},
+      {name: 'Enter, then a double-click', toggles: [enter, doubleClick], flat: false},
+    ];
+    let smooth = null;
+    for (const c of cases) {
+      const page = await b.open(browser, server.url + 'inventory.html', {manualTimer: true});
+      for (const toggle of c.toggles) await toggle(page);
+      assert.strictEqual(await active(page), 'view');
+      await b.tick(page, 1);
+      const picture = await b.canvasPixels(page, 233, 0, 378, 382);
+      smooth = smooth || picture;
+      const difference = b.meanDifference(picture, smooth);
+      assert.ok(c.flat ? difference > 0.5 : difference < 0.01, `${c.name}: ${difference} from the smooth picture`);
+      await page.close();
+    }
+  });
+
   test.it('the views cancel only the keys their programs use', async () => {
     const keys = {
       ArrowUp: 38, ArrowDown: 40, ArrowLeft: 37, ArrowRight: 39, F1: 112, F2: 113, F3: 114, F4: 115,

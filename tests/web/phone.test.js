@@ -50,6 +50,28 @@ async function compareWalk(page, name, keys) {
   return actual;
 }
 
+// The inventory's 3D part of the canvas: the viewport (233, 47, 378, 382) from the bottom left,
+// in device pixels as the program rounds it.
+async function inventoryView(page) {
+  const [width, height] = await page.$eval('#view', c => [c.width, c.height]);
+  const ratio = width / 611;
+  const region = {x: Math.round(233 * ratio), width: Math.round(378 * ratio), height: Math.round(382 * ratio)};
+  region.y = height - Math.round(47 * ratio) - region.height;
+  return {...region, pixels: await b.canvasPixels(page, region.x, region.y, region.width, region.height)};
+}
+
+// The inventory's 3D part against the desktop render of item 0 after `frames` frames.
+async function compareInventory(page, name, frames) {
+  const view = await inventoryView(page);
+  const desktop = desktopRender(['inventory', '--item', '0', '--frames', String(frames), '--size', `${view.width}x${view.height}`,
+                                 '--content', path.join(web, 'inventory')], path.join(output, name + '-desktop.png'));
+  assert.strictEqual(desktop.status, 0, desktop.stderr);
+  await b.writePng(page, path.join(output, name + '-web.png'), view.width, view.height, view.pixels);
+  const difference = b.meanDifference(view.pixels, (await b.pngPixels(page, desktop.file)).pixels);
+  console.log(`# ${name} (${view.width}x${view.height}): mean difference ${difference.toFixed(3)}`);
+  assert.ok(difference <= kMaxMeanDifference.inventory, `${name}: mean difference ${difference}`);
+}
+
 test.describe('the pages on a phone and at a device pixel ratio of 2', () => {
   let server, browser;
   test.before(async () => { server = await b.serve(web); browser = await b.launch(); });
@@ -112,6 +134,10 @@ test.describe('the pages on a phone and at a device pixel ratio of 2', () => {
     await new Promise(resolve => setTimeout(resolve, 200));
     assert.strictEqual(await page.evaluate(() => keysSent.length), 3 + sent.length, 'released, it stops');
     await compareWalk(page, 'walkthrough-phone-gates', `Up*3,F1*${sent.length}`);
+    // Turned to landscape, the view draws the same frame at its new size.
+    await page.setViewport(kPhoneLandscape);
+    await page.waitForFunction(() => document.getElementById('view').width === Math.round(document.getElementById('view').getBoundingClientRect().width * 3));
+    await compareWalk(page, 'walkthrough-phone-turned', `Up*3,F1*${sent.length}`);
     assert.deepStrictEqual(page.errors, []);
     await page.close();
   });
@@ -132,19 +158,14 @@ test.describe('the pages on a phone and at a device pixel ratio of 2', () => {
         await new Promise(resolve => setTimeout(resolve, 450));  // apart from the next double tap
       }
       await b.tick(page, kFrames);
-      const [width, height] = await page.$eval('#view', c => [c.width, c.height]);
-      const ratio = width / 611;
-      // The viewport (233, 47, 378, 382) from the bottom left, in device pixels as the program rounds it.
-      const region = {x: Math.round(233 * ratio), width: Math.round(378 * ratio), height: Math.round(382 * ratio)};
-      region.y = height - Math.round(47 * ratio) - region.height;
-      renders[taps] = await b.canvasPixels(page, region.x, region.y, region.width, region.height);
+      renders[taps] = (await inventoryView(page)).pixels;
       if (taps === 0) {
-        const desktop = desktopRender(['inventory', '--item', '0', '--frames', String(kFrames), '--size', `${region.width}x${region.height}`,
-                                       '--content', path.join(web, 'inventory')], path.join(output, 'inventory-phone-desktop.png'));
-        assert.strictEqual(desktop.status, 0, desktop.stderr);
-        const difference = b.meanDifference(renders[0], (await b.pngPixels(page, desktop.file)).pixels);
-        console.log(`# inventory-phone (${region.width}x${region.height}): mean difference ${difference.toFixed(3)}`);
-        assert.ok(difference <= kMaxMeanDifference.inventory, `mean difference ${difference}`);
+        await compareInventory(page, 'inventory-phone', kFrames);
+        // Turned to landscape, the item goes on turning, drawn at the new size.
+        await page.setViewport(kPhoneLandscape);
+        await page.waitForFunction(() => document.getElementById('view').width === Math.round(document.getElementById('view').getBoundingClientRect().width * 3));
+        await b.tick(page, kFrames);
+        await compareInventory(page, 'inventory-phone-turned', 2 * kFrames);
       }
       assert.deepStrictEqual(page.errors, []);
       await page.close();
