@@ -20,6 +20,12 @@ async function press(page, key) {
   return active(page);
 }
 
+// Focuses field `id` with a click and selects its text, for typing over it.
+async function clickAndSelect(page, id) {
+  await page.click('#' + id);
+  await page.$eval('#' + id, e => e.select());
+}
+
 // Dispatches a keydown on the focused element and returns whether the page cancelled it.
 function cancelled(page, {key, keyCode, shiftKey = false, altKey = false, ctrlKey = false}) {
   return page.evaluate((key, keyCode, shiftKey, altKey, ctrlKey) => {
@@ -52,8 +58,11 @@ test.describe('the pages by keyboard', () => {
   });
 
   test.it("the inventory's view: Enter, Space and the double-click each switch the shading", async () => {
-    const enter = page => page.keyboard.press('Enter'), space = page => page.keyboard.press('Space');
-    const doubleClick = page => page.click('#view', {clickCount: 2, offset: {x: 420, y: 190}});
+    const enter = page => page.keyboard.press('Enter'), space = page => page.keyboard.press(' ');
+    const doubleClick = async page => {
+      const view = await page.$eval('#view', e => { const r = e.getBoundingClientRect(); return [r.x, r.y]; });
+      await page.mouse.click(view[0] + 420, view[1] + 190, {count: 2});
+    };
     const cases = [
       {name: 'nothing', toggles: [], flat: false},
       {name: 'Enter', toggles: [enter], flat: true},
@@ -141,7 +150,7 @@ test.describe('the pages by keyboard', () => {
     // step the index through the dialog's key preview, and the view does not walk.
     await b.tick(page, 1);
     const before = await b.canvasPixels(page, 0, 0, 497, 427);
-    await page.click('#Edit3', {clickCount: 3});
+    await clickAndSelect(page, 'Edit3');
     await page.click('#UpDown1Up');
     assert.strictEqual(await active(page), 'Edit3');
     assert.strictEqual(await value(page, 'Edit7'), '1');
@@ -159,7 +168,7 @@ test.describe('the pages by keyboard', () => {
     // key first rewrites Edit7 with the index; the digit lands after it or over it.)
     let index;
     for (const [key, to] of [['Tab', 'UpDown1'], ['Shift+Tab', 'Edit6']]) {
-      await page.click('#Edit7', {clickCount: 3});
+      await clickAndSelect(page, 'Edit7');
       await page.keyboard.type('5');
       index = await value(page, 'Edit7');
       assert.match(index, /^\d*5$/);
@@ -167,7 +176,7 @@ test.describe('the pages by keyboard', () => {
       assert.strictEqual(await value(page, 'Edit7'), index);
     }
     // An error raised as the focus leaves a field: after OK the focus is back in that field.
-    await page.click('#Edit2', {clickCount: 3});
+    await clickAndSelect(page, 'Edit2');
     await page.keyboard.type('abc');
     await page.keyboard.press('Tab');
     await page.waitForSelector('#message[open]');
@@ -179,7 +188,7 @@ test.describe('the pages by keyboard', () => {
     index = String(Number(index) + 1);
     assert.strictEqual(await value(page, 'Edit7'), index);
     // Fixed, the value is taken; Escape hides the dialog and the view has the keys again.
-    await page.click('#Edit2', {clickCount: 3});
+    await clickAndSelect(page, 'Edit2');
     await page.keyboard.type('-2');
     assert.strictEqual(await press(page, 'Tab'), 'Edit3');
     assert.strictEqual(await press(page, 'Escape'), 'view');

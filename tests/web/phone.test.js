@@ -32,6 +32,15 @@ async function openOn(browser, url, viewport) {
   return page;
 }
 
+// Whether the browser's driver emulates a touch screen (chromium's does; Firefox's WebDriver
+// BiDi driver has no touch emulation): if not, skips test `t`, closes the page, returns false.
+async function touchEmulated(t, page) {
+  if (await page.evaluate(() => matchMedia('(any-pointer: coarse)').matches && navigator.maxTouchPoints > 0)) return true;
+  t.skip('the browser driver emulates no touch screen');
+  await page.close();
+  return false;
+}
+
 const rect = (page, selector) => page.$eval(selector, e => { const r = e.getBoundingClientRect(); return {x: r.x, y: r.y, width: r.width, height: r.height}; });
 const centre = r => [r.x + r.width / 2, r.y + r.height / 2];
 
@@ -77,7 +86,7 @@ test.describe('the pages on a phone and at a device pixel ratio of 2', () => {
   test.before(async () => { server = await b.serve(web); browser = await b.launch(); });
   test.after(async () => { await browser.close(); await server.close(); });
 
-  test.it('fit 390 x 844 both ways: the view whole and largest, the touch controls beside it at 44 px or more', async () => {
+  test.it('fit 390 x 844 both ways: the view whole and largest, the touch controls beside it at 44 px or more', async t => {
     const cases = [
       {file: 'walkthrough.html', viewport: kPhone, name: 'portrait', controls: '.touch-controls button, .menubar > *, #Form1 .close'},
       {file: 'walkthrough.html', viewport: kPhoneLandscape, name: 'landscape', controls: '.touch-controls button, .menubar > *, #Form1 .close'},
@@ -86,6 +95,7 @@ test.describe('the pages on a phone and at a device pixel ratio of 2', () => {
     ];
     for (const c of cases) {
       const page = await openOn(browser, server.url + c.file, c.viewport);
+      if (!await touchEmulated(t, page)) return;
       const label = `${c.file} ${c.name}`;
       assert.strictEqual(await page.evaluate(() => document.documentElement.scrollWidth), c.viewport.width, `${label}: no sideways scroll`);
       // The 3D part of the view, whole on the screen, filling the width or the free height.
@@ -117,8 +127,9 @@ test.describe('the pages on a phone and at a device pixel ratio of 2', () => {
     }
   });
 
-  test.it('at 390 x 844 by touch: step walks as Up does, held F1 opens the gates as held F1 does', async () => {
+  test.it('at 390 x 844 by touch: step walks as Up does, held F1 opens the gates as held F1 does', async t => {
     const page = await openOn(browser, server.url + 'walkthrough.html', kPhone);
+    if (!await touchEmulated(t, page)) return;
     const step = centre(await rect(page, '.touch-controls [data-key="38"]'));
     for (let i = 0; i < 3; ++i) await page.touchscreen.tap(...step);
     assert.deepStrictEqual(await page.evaluate(() => keysSent), [38, 38, 38]);
@@ -142,11 +153,12 @@ test.describe('the pages on a phone and at a device pixel ratio of 2', () => {
     await page.close();
   });
 
-  test.it('the inventory by touch: Next pages, a double tap switches the shading and a second one back', async () => {
+  test.it('the inventory by touch: Next pages, a double tap switches the shading and a second one back', async t => {
     const kFrames = 9;
     const renders = {};
     for (const taps of [0, 1, 2]) {
       const page = await openOn(browser, server.url + 'inventory.html', kPhone);
+      if (!await touchEmulated(t, page)) return;
       const text = await page.$eval('#REditInventory', e => e.textContent);
       await page.touchscreen.tap(...centre(await rect(page, '#BButNext')));
       assert.notStrictEqual(await page.$eval('#REditInventory', e => e.textContent), text);
