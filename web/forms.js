@@ -9,21 +9,12 @@ var VivovozPage = (function () {
   const messages = [];
   let messageOpen = false;
   let messageReturn = null;  // where the focus goes back to once the last message is dismissed
-  let closing = null;        // {form, closedCommand} once a window has asked to close
+  let closedCommand = null;  // the program's command for a closed window, once one has asked to close
 
   function view() { return document.getElementById('view'); }
   function focusView() { const v = view(); if (v) v.focus({preventScroll: true}); }
   function call(name, types, args) { Module.ccall(name, null, types, args); }
   function command(name) { call('vivovoz_command', ['string'], [name]); }
-
-  // Gives `element` the focus when it can still take it, else the view.
-  function focusOrView(element) {
-    if (element && element !== document.body && element.isConnected && !element.closest('[hidden]')) {
-      element.focus({preventScroll: true});
-      if (document.activeElement === element) return;
-    }
-    focusView();
-  }
 
   function showNextMessage() {
     if (messageOpen || !messages.length) return;
@@ -44,20 +35,20 @@ var VivovozPage = (function () {
     if (messages.length) { showNextMessage(); return; }
     const back = messageReturn;
     messageReturn = null;
-    if (closing) { finishClosing(); return; }
-    focusOrView(back);
+    if (closedCommand) { finishClosing(); return; }
+    VivovozKeyboard.focusOrView(back);
   }
 
-  /// Closes form `form` once no message is open or waiting: the program's `closedCommand` runs
-  /// (stopping its timers), the form and its dialogs go, and the page says the program has
-  /// ended, with a button that starts it again.
-  function closeWindow(form, closedCommand) {
-    closing = {form, closedCommand};
+  /// Closes the main form once no message is open or waiting: the program's command `closed`
+  /// runs (stopping its timers), the forms go, and the page says the program has ended, with a
+  /// button that starts it again. (Closing the main window ends the program, whichever form.)
+  function closeWindow(form, closed) {
+    closedCommand = closed;
     if (!messageOpen && !messages.length) finishClosing();
   }
 
   function finishClosing() {
-    command(closing.closedCommand);
+    command(closedCommand);
     document.querySelectorAll('.form').forEach(element => { element.hidden = true; });
     const closed = document.getElementById('closed');
     closed.hidden = false;

@@ -21,6 +21,7 @@ var VivovozKeyboard = (function () {
   function isShortcut(event) { return event.altKey || event.ctrlKey || event.metaKey; }
   function keyDown(form, code) { page.call('vivovoz_key_down', ['string', 'number'], [form, code]); }
 
+  /// Gives `element` the focus when it can still take it, else the view.
   function focusOrView(element) {
     if (element && element !== document.body && element.isConnected && !element.closest('[hidden]')) {
       element.focus({preventScroll: true});
@@ -227,5 +228,5 @@ var VivovozKeyboard = (function () {
     document.querySelectorAll('.form.dialog').forEach(bindDialog);
   }
 
-  return {bind, openMenu, closeMenus, leaveMenuBar, stepUpDown, focusSource: () => source};
+  return {bind, openMenu, closeMenus, leaveMenuBar, stepUpDown, focusOrView, focusSource: () => source};
 })();

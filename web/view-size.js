@@ -49,5 +49,5 @@ var VivovozViewSize = (function () {
   /// From now on `resized` runs after each change of the backing store's size.
   function programStarted(resized) { onResized = resized; }
 
-  return {programStarted, fit};
+  return {programStarted};
 })();

@@ -25,7 +25,7 @@ test.describe('walk-through page', () => {
   test.before(async () => { server = await b.serve(web); browser = await b.launch(); });
   test.after(async () => { await browser.close(); await server.close(); });
 
-  test.it('puts the frame rate in the title and over the canvas', async () => {
+  test.it('puts the frame rate in the title and the title bar', async () => {
     const page = await b.open(browser, server.url + 'walkthrough.html');
     await page.waitForFunction(() => document.title.startsWith('Frame Rate'), {timeout: 20000});
     const [title, caption] = await page.evaluate(() => [document.title, document.getElementById('caption').textContent]);
