@@ -34,7 +34,7 @@ test.describe('inventory page', () => {
       const difference = b.meanDifference(actual, expected.pixels);
       console.log(`# ${name}: mean difference ${difference.toFixed(3)}`);
       assert.ok(difference <= kMaxMeanDifference.inventory, `${name}: mean difference ${difference}`);
-      if (item === 0) await page.screenshot({path: path.join(output, 'inventory-page.png'), clip: {x: 0, y: 0, width: 630, height: 450}});
+      if (item === 0) await page.screenshot({path: path.join(output, 'inventory-page.png'), clip: {x: 0, y: 0, width: 628, height: 474}, captureBeyondViewport: false});
       assert.deepStrictEqual(page.errors, []);
       await page.close();
     }

@@ -121,7 +121,8 @@ test.describe('the pages on a phone and at a device pixel ratio of 2', () => {
                         control.y < region.y + region.height - 0.5 && region.y < control.y + control.height - 0.5;
         assert.ok(!overlap, `${label}: ${control.id} covers the view`);
       }
-      await page.screenshot({path: path.join(output, `${path.basename(c.file, '.html')}-phone-${c.name}.png`)});
+      await b.tick(page, 1);
+      await page.screenshot({path: path.join(output, `${path.basename(c.file, '.html')}-phone-${c.name}.png`), captureBeyondViewport: false});
       assert.deepStrictEqual(page.errors, []);
       await page.close();
     }

@@ -40,7 +40,7 @@ test.describe('walk-through page', () => {
     }
     for (const reading of later) assert.match(reading, /^Frame Rate : \d+(\.\d+)? per sec$/);
     console.log(`# walk-through at Medium: first caption ${title}; then ${later.join('; ')}`);
-    await page.screenshot({path: path.join(output, 'walkthrough-page.png'), clip: {x: 0, y: 0, width: 520, height: 470}});
+    await page.screenshot({path: path.join(output, 'walkthrough-page.png'), clip: {x: 0, y: 0, width: 514, height: 490}, captureBeyondViewport: false});
     assert.deepStrictEqual(page.errors, []);
     await page.close();
   });
