@@ -11,6 +11,8 @@ const {web, output, kMaxMeanDifference, desktopRender} = require('./setup');
 
 const kPhone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const kPhoneLandscape = {...kPhone, width: 844, height: 390, isLandscape: true};
+// The runs that read pixels back do it at a ratio of 2: a third of the bytes to compare.
+const kTouchPhone = {...kPhone, deviceScaleFactor: 2}, kTouchPhoneLandscape = {...kPhoneLandscape, deviceScaleFactor: 2};
 
 // Opens `url` on the screen `viewport`; resolves once the canvas has the backing store the
 // screen asks for.
@@ -129,7 +131,7 @@ test.describe('the pages on a phone and at a device pixel ratio of 2', () => {
   });
 
   test.it('at 390 x 844 by touch: step walks as Up does, held F1 opens the gates as held F1 does', async t => {
-    const page = await openOn(browser, server.url + 'walkthrough.html', kPhone);
+    const page = await openOn(browser, server.url + 'walkthrough.html', kTouchPhone);
     if (!await touchEmulated(t, page)) return;
     const step = centre(await rect(page, '.touch-controls [data-key="38"]'));
     for (let i = 0; i < 3; ++i) await page.touchscreen.tap(...step);
@@ -147,8 +149,8 @@ test.describe('the pages on a phone and at a device pixel ratio of 2', () => {
     assert.strictEqual(await page.evaluate(() => keysSent.length), 3 + sent.length, 'released, it stops');
     await compareWalk(page, 'walkthrough-phone-gates', `Up*3,F1*${sent.length}`);
     // Turned to landscape, the view draws the same frame at its new size.
-    await page.setViewport(kPhoneLandscape);
-    await page.waitForFunction(() => document.getElementById('view').width === Math.round(document.getElementById('view').getBoundingClientRect().width * 3));
+    await page.setViewport(kTouchPhoneLandscape);
+    await page.waitForFunction(() => document.getElementById('view').width === Math.round(document.getElementById('view').getBoundingClientRect().width * 2));
     await compareWalk(page, 'walkthrough-phone-turned', `Up*3,F1*${sent.length}`);
     assert.deepStrictEqual(page.errors, []);
     await page.close();
@@ -158,7 +160,7 @@ test.describe('the pages on a phone and at a device pixel ratio of 2', () => {
     const kFrames = 9;
     const renders = {};
     for (const taps of [0, 1, 2]) {
-      const page = await openOn(browser, server.url + 'inventory.html', kPhone);
+      const page = await openOn(browser, server.url + 'inventory.html', kTouchPhone);
       if (!await touchEmulated(t, page)) return;
       const text = await page.$eval('#REditInventory', e => e.textContent);
       await page.touchscreen.tap(...centre(await rect(page, '#BButNext')));
@@ -175,8 +177,8 @@ test.describe('the pages on a phone and at a device pixel ratio of 2', () => {
       if (taps === 0) {
         await compareInventory(page, 'inventory-phone', kFrames);
         // Turned to landscape, the item goes on turning, drawn at the new size.
-        await page.setViewport(kPhoneLandscape);
-        await page.waitForFunction(() => document.getElementById('view').width === Math.round(document.getElementById('view').getBoundingClientRect().width * 3));
+        await page.setViewport(kTouchPhoneLandscape);
+        await page.waitForFunction(() => document.getElementById('view').width === Math.round(document.getElementById('view').getBoundingClientRect().width * 2));
         await b.tick(page, kFrames);
         await compareInventory(page, 'inventory-phone-turned', 2 * kFrames);
       }
