@@ -10,6 +10,8 @@ TForm1::TForm1() : Timer1(50, [this] { Timer1Timer(); }) {
   platform::web::OnCommand("BButNext", [this] { BButNextClick(); });
   platform::web::OnCommand("BitBtn4", [this] { BitBtn4Click(); });
   platform::web::OnCommand("FormDblClick", [this] { FormDblClick(); });
+  platform::web::OnCommand("FormClose", [this] { BitBtn4Click(); });
+  platform::web::OnCommand("ViewResized", [this] { ViewResized(); });
 }
 
 void TForm1::FormShow() {
@@ -22,8 +24,15 @@ void TForm1::BButPrevClick() { Screen.PreviousItem(); }
 void TForm1::FormDblClick() { Screen.ToggleShading(); }
 
 void TForm1::BitBtn4Click() {
-  Timer1.SetEnabled(false);
-  platform::web::SetVisible("Form1", false);
+  platform::web::CloseWindow("Form1", [this] { Timer1.SetEnabled(false); });
+}
+
+void TForm1::ViewResized() {
+  // The viewport stays where FormShow put it in window pixels; only the device pixels change,
+  // and setting the viewport resets the projection, so the camera follows.
+  vivovoz::RAVAZazidez& rvx = *Screen.RVX3DA;
+  rvx.SetViewport(rvx.ViewportX(), rvx.ViewportY(), rvx.ViewportWidth(), rvx.ViewportHeight());
+  rvx.SetCamera(Screen.Item.CameraPosition, Screen.Item.CameraRotation);
 }
 
 void TForm1::ShowDescription(const char* file_name) {

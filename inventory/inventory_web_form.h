@@ -22,13 +22,16 @@ class TForm1 : private ItemWindow {
   void BButNextClick();
   void BButPrevClick();
   void FormDblClick();
-  /// The window closes: the page stops drawing and shows that the program has ended.
+  /// The window closes (also its title bar's close box): the page stops drawing and shows that
+  /// the program has ended.
   void BitBtn4Click();
+  /// The canvas changed size in device pixels: the same viewport and camera in the new pixels.
+  void ViewResized();
 
   static constexpr int kOuterWidth = 611, kOuterHeight = 429;
   static constexpr int kDescriptionPanelWidth = 233, kButtonBarHeight = 47;
 
-  platform::WebGlSurface Surface{"#view"};
+  platform::WebGlSurface Surface{"#view", kOuterWidth};
   ItemScreen Screen{Surface, *this};
   platform::web::Timer Timer1;
 

@@ -15,6 +15,7 @@ cmake --build "$out/cmake" -j"$(nproc)"
 
 cp "$out"/cmake/walkthrough.{js,wasm} "$out"/cmake/inventory.{js,wasm} "$out/"
 cp web/walkthrough.html web/inventory.html web/forms.js web/forms.css "$out/"
+cp web/keyboard.js web/dialogs.js web/touch.js web/view-size.js web/phone.css "$out/"
 
 # The content beside the pages, and for each page the list of files its script fetches.
 content="$native_build/share/vivovoz"

@@ -4,4 +4,4 @@
 # they take land in build-web/test-output/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-node --test --test-concurrency=1 tests/web/walkthrough.test.js tests/web/inventory.test.js
+node --test --test-concurrency=1 tests/web/*.test.js

@@ -19,6 +19,8 @@ TForm1::TForm1() : Timer1(50, [this] { Timer1Timer(); }) {
   OnCommand("Lowest1", [this] { Lowest1Click(); });
   OnCommand("UltraLow1", [this] { UltraLow1Click(); });
   OnCommand("Test1", [this] { Test1Click(); });
+  OnCommand("FormClose", [this] { FormClose(); });
+  OnCommand("ViewResized", [this] { FormResize(); });
   platform::web::OnKeyDown("Form1", [this](int key) { FormKeyDown(key); });
   CheckOnly(DetailLevel::Medium);
   Timer1.SetEnabled(true);
@@ -26,6 +28,14 @@ TForm1::TForm1() : Timer1(50, [this] { Timer1Timer(); }) {
 
 void TForm1::FormShow() { Courtyard.Show(kOuterWidth, kOuterHeight); }
 void TForm1::Timer1Timer() { Courtyard.DrawFrame(); }
+void TForm1::FormResize() { Courtyard.Resize(kOuterWidth, kOuterHeight); }
+
+void TForm1::FormClose() {
+  if (Courtyard.Closing) return;
+  Courtyard.Close();
+  // Frames go on behind the close report; the window closes once it is dismissed.
+  platform::web::CloseWindow("Form1", [this] { Timer1.SetEnabled(false); });
+}
 void TForm1::FormKeyDown(int virtual_key) { Courtyard.KeyDown(virtual_key); }
 void TForm1::ShowCaption(const std::string& caption) { platform::web::SetCaption(caption); }
 

@@ -19,6 +19,10 @@ class TForm1 : private WalkWindow {
   void FormShow();
   void Timer1Timer();
   void FormKeyDown(int virtual_key);
+  /// The canvas changed size in device pixels: the viewport and camera again.
+  void FormResize();
+  /// The title bar's close box or Escape in the view: the close report, then the window closes.
+  void FormClose();
   void Highest1Click();
   void Medium1Click();
   void Low1Click();
@@ -28,7 +32,7 @@ class TForm1 : private WalkWindow {
 
   static constexpr int kOuterWidth = 497, kOuterHeight = 427;
 
-  platform::WebGlSurface Surface{"#view"};
+  platform::WebGlSurface Surface{"#view", kOuterWidth};
   // The component, the walk, the test values, the detail level and the frame-rate counters.
   CourtyardWalk Courtyard{Surface, *this};
   platform::web::Timer Timer1;

@@ -1,11 +1,15 @@
 // What the pages' forms share: loading the content into the program's file system before it
-// starts, the message dialog, menus, buttons, keys and focus. Loaded before the program's own
-// script; VivovozPage.module() gives the `Module` object that script picks up.
+// starts, the message dialog, menus, buttons, the dialogs' visibility and the closed state.
+// Keys and focus are web/keyboard.js, touch web/touch.js, the canvas's size web/view-size.js.
+// Loaded before the program's own script; VivovozPage.module() gives the `Module` object that
+// script picks up.
 'use strict';
 
 var VivovozPage = (function () {
   const messages = [];
   let messageOpen = false;
+  let messageReturn = null;  // where the focus goes back to once the last message is dismissed
+  let closedCommand = null;  // the program's command for a closed window, once one has asked to close
 
   function view() { return document.getElementById('view'); }
   function focusView() { const v = view(); if (v) v.focus({preventScroll: true}); }
@@ -14,6 +18,8 @@ var VivovozPage = (function () {
 
   function showNextMessage() {
     if (messageOpen || !messages.length) return;
+    // A message raised while the focus leaves a field goes back to that field.
+    if (!messageReturn) messageReturn = VivovozKeyboard.focusSource() || document.activeElement;
     const {text, error} = messages.shift();
     const dialog = document.getElementById('message');
     document.getElementById('message-text').textContent = text;
@@ -26,22 +32,41 @@ var VivovozPage = (function () {
   function closeMessage() {
     document.getElementById('message').close();
     messageOpen = false;
-    focusView();
-    showNextMessage();
+    if (messages.length) { showNextMessage(); return; }
+    const back = messageReturn;
+    messageReturn = null;
+    if (closedCommand) { finishClosing(); return; }
+    VivovozKeyboard.focusOrView(back);
   }
 
+  /// Closes the main form once no message is open or waiting: the program's command `closed`
+  /// runs (stopping its timers), the forms go, and the page says the program has ended, with a
+  /// button that starts it again. (Closing the main window ends the program, whichever form.)
+  function closeWindow(form, closed) {
+    closedCommand = closed;
+    if (!messageOpen && !messages.length) finishClosing();
+  }
+
+  function finishClosing() {
+    command(closedCommand);
+    document.querySelectorAll('.form').forEach(element => { element.hidden = true; });
+    const closed = document.getElementById('closed');
+    closed.hidden = false;
+    document.title = closed.querySelector('p').textContent;
+    document.getElementById('start-again').focus();
+  }
+
+  // Showing a dialog brings it where it fits the screen and gives the first control of its tab
+  // order the focus; hiding it gives the focus back to the view.
   function setVisible(id, visible) {
     const element = document.getElementById(id);
     if (!element) return;
     element.hidden = !visible;
     if (!visible) { focusView(); return; }
-    const first = element.querySelector('input, button');
+    if (element.classList.contains('dialog')) VivovozDialogs.keepOnScreen(element);
+    const first = element.querySelector('input, [tabindex="0"], button:not([tabindex="-1"])');
     if (first) first.focus();
   }
-
-  // Keys the page itself would act on (scrolling, help, search, developer tools, leaving the
-  // canvas) go to the form instead.
-  function isFormKey(code) { return (code >= 37 && code <= 40) || (code >= 112 && code <= 123) || code == 9; }
 
   // The files of `list` (one path a line, relative to the page) into the same paths of the
   // program's file system; a file the server does not have is left out, as a missing file.
@@ -63,36 +88,23 @@ var VivovozPage = (function () {
     document.getElementById('message').addEventListener('cancel', event => { event.preventDefault(); closeMessage(); });
     document.querySelectorAll('.menu-title').forEach(title => title.addEventListener('click', event => {
       event.stopPropagation();
-      title.parentElement.classList.toggle('open');
+      VivovozKeyboard.openMenu(title.parentElement, !title.parentElement.classList.contains('open'));
     }));
-    document.addEventListener('click', () => document.querySelectorAll('.menu.open').forEach(m => m.classList.remove('open')));
+    document.addEventListener('click', () => VivovozKeyboard.closeMenus());
     document.querySelectorAll('[data-command]').forEach(control => control.addEventListener('click', event => {
       event.stopPropagation();
-      document.querySelectorAll('.menu.open').forEach(m => m.classList.remove('open'));
-      focusView();  // before the command, which may give a dialog the focus
+      if (control.closest('.menubar')) VivovozKeyboard.leaveMenuBar();  // before the command, which may give a dialog the focus
+      if (control.closest('.updown') && !VivovozKeyboard.stepUpDown(control)) return;
       command(control.dataset.command);
     }));
     document.querySelectorAll('[data-close]').forEach(control => control.addEventListener('click', () =>
       setVisible(control.dataset.close, false)));
+    document.getElementById('start-again').addEventListener('click', () => location.reload());
     const canvas = view();
-    canvas.addEventListener('keydown', event => {
-      if (isFormKey(event.keyCode)) event.preventDefault();
-      call('vivovoz_key_down', ['string', 'number'], [form, event.keyCode]);
-    });
-    canvas.addEventListener('dblclick', () => command('FormDblClick'));
     canvas.addEventListener('mousedown', event => { event.preventDefault(); focusView(); });
-    // Dialogs with KeyPreview: their form sees every key first; focus moving between their
-    // controls is reported for the exit handlers.
-    document.querySelectorAll('.form.dialog').forEach(dialog => {
-      dialog.addEventListener('keydown', event => {
-        if (event.keyCode >= 112 && event.keyCode <= 123) event.preventDefault();
-        call('vivovoz_key_down', ['string', 'number'], [dialog.id, event.keyCode]);
-      });
-      dialog.querySelectorAll('input').forEach(input => input.addEventListener('focusout', event => {
-        const to = event.relatedTarget && dialog.contains(event.relatedTarget) ? (event.relatedTarget.id || 'control') : '';
-        call('vivovoz_focus_left', ['string', 'string'], [input.id, to]);
-      }));
-    });
+    VivovozKeyboard.bind(form, {call, command});
+    VivovozTouch.bind(form, {call, command});
+    VivovozViewSize.programStarted(() => command('ViewResized'));
   }
 
   /// The Module object for a page: its content list and the name of its main form.
@@ -105,5 +117,6 @@ var VivovozPage = (function () {
     };
   }
 
-  return {module, showMessage: (text, error) => { messages.push({text, error}); showNextMessage(); }, setVisible, focusView};
+  return {module, showMessage: (text, error) => { messages.push({text, error}); showNextMessage(); }, setVisible, focusView,
+          closeWindow};
 })();

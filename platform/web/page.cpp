@@ -43,7 +43,9 @@ EM_JS(void, vivovoz_page_set_html, (const char* id, const char* html), {
 
 EM_JS(void, vivovoz_page_set_checked, (const char* id, int checked), {
   const element = document.getElementById(UTF8ToString(id));
-  if (element) element.classList.toggle('checked', !!checked);
+  if (!element) return;
+  element.classList.toggle('checked', !!checked);
+  element.setAttribute('aria-checked', checked ? 'true' : 'false');
 });
 
 EM_JS(void, vivovoz_page_set_visible, (const char* id, int visible), {
@@ -51,6 +53,10 @@ EM_JS(void, vivovoz_page_set_visible, (const char* id, int visible), {
 });
 
 EM_JS(void, vivovoz_page_focus_view, (), { VivovozPage.focusView(); });
+
+EM_JS(void, vivovoz_page_close_window, (const char* form, const char* closed_command), {
+  VivovozPage.closeWindow(UTF8ToString(form), UTF8ToString(closed_command));
+});
 
 namespace platform::web {
 
@@ -94,6 +100,13 @@ void SetControlHtml(const std::string& id, const std::string& html) { vivovoz_pa
 void SetChecked(const std::string& id, bool checked) { vivovoz_page_set_checked(id.c_str(), checked); }
 void SetVisible(const std::string& id, bool visible) { vivovoz_page_set_visible(id.c_str(), visible); }
 void FocusView() { vivovoz_page_focus_view(); }
+
+void CloseWindow(const std::string& form, std::function<void()> on_closed) {
+  // The page sends this command back once the window has closed.
+  const std::string closed = form + ".Closed";
+  OnCommand(closed, std::move(on_closed));
+  vivovoz_page_close_window(form.c_str(), closed.c_str());
+}
 
 void OnCommand(const std::string& name, std::function<void()> handler) { Commands()[name] = std::move(handler); }
 void OnKeyDown(const std::string& form, std::function<void(int)> handler) { KeyHandlers()[form] = std::move(handler); }

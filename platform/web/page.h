@@ -5,7 +5,9 @@
 // The page's script (web/forms.js) calls vivovoz_command(name) when a menu item or button named
 // `name` is clicked, vivovoz_key_down(form, key) with the virtual-key code (the browser's
 // keyCode, which has the same values) when a key goes down in form `form`, and
-// vivovoz_focus_left(control, to) when the focus moves from one control to another.
+// vivovoz_focus_left(control, to) when the focus moves from one control to another. It sends
+// the command "ViewResized" when the canvas's backing store has changed size (a rotated phone,
+// a zoomed page), so the form sets its viewport again in the new device pixels.
 
 #include <functional>
 #include <string>
@@ -31,6 +33,10 @@ void SetChecked(const std::string& id, bool checked);
 void SetVisible(const std::string& id, bool visible);
 /// Gives the keyboard focus to the 3D view's canvas.
 void FocusView();
+/// Closes form `form`'s window once every message shown so far has been dismissed: then
+/// `on_closed` runs (it stops the form's timers) and the page shows that the program has ended,
+/// with a way to start it again.
+void CloseWindow(const std::string& form, std::function<void()> on_closed);
 
 /// What the page's commands, keys and focus changes run. Each runs through platform::Guarded.
 void OnCommand(const std::string& name, std::function<void()> handler);

@@ -1,5 +1,7 @@
 #include "platform/web/rich_text_html.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "platform/rtf/rich_text.h"
@@ -13,6 +15,24 @@ std::string Pixels(int twips) {
   char text[32];
   std::snprintf(text, sizeof text, "%gpx", twips * 96.0 / 1440.0);
   return text;
+}
+
+bool ContainsWord(std::string_view name, std::string_view word) {
+  return std::search(name.begin(), name.end(), word.begin(), word.end(),
+                     [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; }) != name.end();
+}
+
+// The generic family a browser falls back to when it lacks the named font: text files name
+// fonts of the writer's system, most of them sans serif ("MS Sans Serif", "Arial").
+const char* GenericFamily(std::string_view name) {
+  if (ContainsWord(name, "courier") || ContainsWord(name, "mono") || ContainsWord(name, "fixedsys") ||
+      ContainsWord(name, "consolas"))
+    return "monospace";
+  if (ContainsWord(name, "sans")) return "sans-serif";
+  if (ContainsWord(name, "times") || ContainsWord(name, "roman") || ContainsWord(name, "serif") ||
+      ContainsWord(name, "georgia") || ContainsWord(name, "garamond") || ContainsWord(name, "book"))
+    return "serif";
+  return "sans-serif";
 }
 
 void AppendEscaped(std::string& out, std::string_view text) {
@@ -41,7 +61,9 @@ class HtmlWriter : public rtf::RichTextSink {
       style += "font-family:'";
       for (char c : format.font_family)
         if (c != '\'' && c != '<' && c != '>' && c != '"' && c != '\\' && c != ';') style += c;
-      style += "';";
+      style += "',";
+      style += GenericFamily(format.font_family);
+      style += ";";
     }
     if (format.size_points > 0) {
       char size[32];

@@ -1,6 +1,18 @@
 #include "platform/web/webgl_surface.h"
 
+#include <emscripten.h>
+
+EM_JS(int, vivovoz_canvas_width, (const char* selector), {
+  const canvas = document.querySelector(UTF8ToString(selector));
+  return canvas ? canvas.width : 0;
+});
+
 namespace platform {
+
+double WebGlSurface::DevicePixelRatio() const {
+  const int width = vivovoz_canvas_width(selector_.c_str());
+  return width > 0 && window_width_ > 0 ? static_cast<double>(width) / window_width_ : 1.0;
+}
 
 bool WebGlSurface::CreateContext(PixelFormatDescriptor& requested) {
   if (context_ || !backend_.Create(selector_)) return context_ != nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // The rendering surface of the browser build: a page's canvas, drawn through the GL 1.1 layer
 // over WebGL 2. Presenting sends the batched triangles; the browser shows the canvas when the
-// handler returns.
+// handler returns. The page (web/view-size.js) sizes the canvas's backing store to the device
+// pixels it covers; the window keeps its stored size in window pixels.
 
 #include <memory>
 #include <string>
@@ -14,8 +15,10 @@ namespace platform {
 
 class WebGlSurface : public RenderSurface {
  public:
-  /// canvas_selector: the CSS selector of the canvas, e.g. "#view".
-  explicit WebGlSurface(std::string canvas_selector) : selector_(std::move(canvas_selector)) {}
+  /// canvas_selector: the CSS selector of the canvas, e.g. "#view"; window_width: the width in
+  /// window pixels the canvas stands for (the form's stored outer width).
+  WebGlSurface(std::string canvas_selector, int window_width)
+      : selector_(std::move(canvas_selector)), window_width_(window_width) {}
   ~WebGlSurface() override { DeleteContext(); }
 
   /// Gives 24 colour and 24 depth bits, double-buffered, when WebGL 2 is there.
@@ -23,11 +26,14 @@ class WebGlSurface : public RenderSurface {
   void MakeCurrent() override;
   void Present() override;
   void DeleteContext() override;
-  /// 1: the canvas is drawn at one pixel per CSS pixel, as the desktop window at scale 1.
-  double DevicePixelRatio() const override { return 1.0; }
+  /// The canvas's backing-store width over the window width: 2 for a window shown at its
+  /// stored size on a screen of device pixel ratio 2, less where a phone shows it smaller.
+  /// 1 when there is no such canvas.
+  double DevicePixelRatio() const override;
 
  private:
   std::string selector_;
+  int window_width_;
   webgl11::WebGlBackend backend_;
   std::unique_ptr<webgl11::Context> context_;
 };

@@ -24,7 +24,12 @@ TEST(RichTextToHtml, ParagraphsAndRunsKeepTheirFormats) {
       {"markup in the text is escaped", "a<b>&\"c\"",
        "<p style=\"text-align:left;margin:0 0px 0 0px;text-indent:0px\">a&lt;b&gt;&amp;&quot;c&quot;</p>"},
       {"a font name cannot leave its attribute", "{\\rtf1{\\fonttbl{\\f0 Evil\" onload=\"x;}}\\f0 t}",
-       "<p style=\"text-align:left;margin:0 0px 0 0px;text-indent:0px\"><span style=\"font-family:'Evil onload=x';font-size:12pt;\">t</span></p>"},
+       "<p style=\"text-align:left;margin:0 0px 0 0px;text-indent:0px\"><span style=\"font-family:'Evil onload=x',sans-serif;font-size:12pt;\">t</span></p>"},
+      {"a named font keeps its kind of face when the browser lacks it",
+       "{\\rtf1{\\fonttbl{\\f0 MS Sans Serif;}{\\f1 Times New Roman;}{\\f2 Courier New;}}\\f0 a\\f1 b\\f2 c}",
+       "<p style=\"text-align:left;margin:0 0px 0 0px;text-indent:0px\"><span style=\"font-family:'MS Sans Serif',sans-serif;font-size:12pt;\">a</span>"
+       "<span style=\"font-family:'Times New Roman',serif;font-size:12pt;\">b</span>"
+       "<span style=\"font-family:'Courier New',monospace;font-size:12pt;\">c</span></p>"},
   };
   for (const Case& c : cases) EXPECT_EQ(RichTextToHtml(c.bytes), c.html) << c.name;
 }

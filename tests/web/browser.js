@@ -48,11 +48,12 @@ async function launch() {
 }
 
 /// Opens `url`; with `manualTimer` the page's setInterval only collects callbacks, which
-/// tick(page, n) runs n times, so a test decides exactly how many frames are drawn.
-async function open(browser, url, {manualTimer = false} = {}) {
+/// tick(page, n) runs n times, so a test decides exactly how many frames are drawn. `viewport`
+/// is puppeteer's (size, deviceScaleFactor, isMobile, hasTouch), in force from the start.
+async function open(browser, url, {manualTimer = false, viewport = {width: 1024, height: 768}} = {}) {
   const page = await browser.newPage();
   await page.setCacheEnabled(false);
-  await page.setViewport({width: 1024, height: 768});
+  await page.setViewport(viewport);
   page.errors = [];
   page.on('pageerror', error => page.errors.push(String(error)));
   page.on('console', message => { if (message.type() === 'error') page.errors.push(message.text()); });

@@ -34,7 +34,7 @@ test.describe('inventory page', () => {
       const difference = b.meanDifference(actual, expected.pixels);
       console.log(`# ${name}: mean difference ${difference.toFixed(3)}`);
       assert.ok(difference <= kMaxMeanDifference.inventory, `${name}: mean difference ${difference}`);
-      if (item === 0) await page.screenshot({path: path.join(output, 'inventory-page.png'), clip: {x: 0, y: 0, width: 630, height: 450}});
+      if (item === 0) await page.screenshot({path: path.join(output, 'inventory-page.png'), clip: {x: 0, y: 0, width: 628, height: 474}, captureBeyondViewport: false});
       assert.deepStrictEqual(page.errors, []);
       await page.close();
     }
@@ -56,7 +56,8 @@ test.describe('inventory page', () => {
     assert.notStrictEqual(await page.$eval('#REditInventory', e => e.textContent), first);
     await page.click('#BButPrev');
     assert.strictEqual(await page.$eval('#REditInventory', e => e.textContent), first);
-    assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'view');
+    // The clicked button keeps the focus, as on the desktop.
+    assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'BButPrev');
     await page.click('#BitBtn4');  // Return To Game closes the window
     assert.strictEqual(await page.$eval('#Form1', e => e.hidden), true);
     assert.deepStrictEqual(page.errors, []);

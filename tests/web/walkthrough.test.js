@@ -25,7 +25,7 @@ test.describe('walk-through page', () => {
   test.before(async () => { server = await b.serve(web); browser = await b.launch(); });
   test.after(async () => { await browser.close(); await server.close(); });
 
-  test.it('puts the frame rate in the title and over the canvas', async () => {
+  test.it('puts the frame rate in the title and the title bar', async () => {
     const page = await b.open(browser, server.url + 'walkthrough.html');
     await page.waitForFunction(() => document.title.startsWith('Frame Rate'), {timeout: 20000});
     const [title, caption] = await page.evaluate(() => [document.title, document.getElementById('caption').textContent]);
@@ -40,7 +40,7 @@ test.describe('walk-through page', () => {
     }
     for (const reading of later) assert.match(reading, /^Frame Rate : \d+(\.\d+)? per sec$/);
     console.log(`# walk-through at Medium: first caption ${title}; then ${later.join('; ')}`);
-    await page.screenshot({path: path.join(output, 'walkthrough-page.png'), clip: {x: 0, y: 0, width: 520, height: 470}});
+    await page.screenshot({path: path.join(output, 'walkthrough-page.png'), clip: {x: 0, y: 0, width: 514, height: 490}, captureBeyondViewport: false});
     assert.deepStrictEqual(page.errors, []);
     await page.close();
   });
