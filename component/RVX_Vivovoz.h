@@ -53,10 +53,13 @@ struct TMaterialRecord {
   TVector4 Diffuse, Ambient, Emission;
 };
 
-/// A texture slot: the file it loaded last and the picture the bitmap library returned for it.
+/// A texture slot: the file it loaded last, the picture the bitmap library returned for it, and
+/// the slot's own texture object that holds that picture on the device.
 struct TTextureSlot {
   std::string LastFileName;
   const TLoadedBMP* Image = nullptr;
+  unsigned TextureName = 0;  // the slot's texture object; 0 until the slot first sends a picture
+  bool ImageSent = false;    // Image is in TextureName; cleared by every new load
 };
 
 class RAVAZazidez {

@@ -1,7 +1,7 @@
-// Texture slots: a slot turns a picture file into the current 2D texture and switches texturing
-// on or off. Every slot uploads into the one current texture of the context (no texture
-// objects), so each enabling call sends its slot's picture again; only a new file name reads a
-// file.
+// Texture slots: a slot turns a picture file into a 2D texture and switches texturing on or off.
+// Each slot keeps its picture on the device in a texture object of its own, sent once per file
+// it loads: an enabling call binds the slot's object, and only a new file name reads a file and
+// sends the picture again. The texture objects live in the rendering context and go with it.
 
 #include <GL/gl.h>
 
@@ -25,15 +25,18 @@ bool NeedsLoading(const TTextureSlot& slot, const std::string& file_name) {
 
 // Records the name first and keeps the record before reporting a failed load: the message box
 // lets further frames run, and those must find the slot settled on this name, so that they
-// neither load the file again nor show the message again.
+// neither load the file again nor show the message again (they send the new picture, and the
+// interrupted call then finds it sent).
 void LoadIntoSlot(TTextureSlot& slot, const std::string& file_name) {
   slot.LastFileName = file_name;
   slot.Image = LoadBMP(file_name.c_str());
+  slot.ImageSent = false;
   if (slot.Image->Pixels == nullptr) platform::ShowMessage("Neeee");
 }
 
-// The upload sequence. The generated-coordinate slot leaves the T wrap mode alone. A failed
-// picture (null pixels, size 0 x 0) defines an empty texture image.
+// The upload sequence, into the bound texture object. The generated-coordinate slot leaves the
+// T wrap mode alone (its object keeps OpenGL's initial GL_REPEAT). A failed picture (null
+// pixels, size 0 x 0) defines an empty texture image.
 void SendPicture(const TLoadedBMP& image, bool set_wrap_t) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
@@ -42,6 +45,18 @@ void SendPicture(const TLoadedBMP& image, bool set_wrap_t) {
   glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexImage2D(GL_TEXTURE_2D, 0, 3, image.Width, image.Height, 0, GL_RGB, GL_UNSIGNED_BYTE, image.Pixels);
+}
+
+// Makes the slot's picture the current texture: binds the slot's texture object (made on first
+// use) and sends the kept picture into it when it is not there yet. A slot with no picture
+// (an inventory slot called with its initial name) leaves the current texture as it is.
+void BindSlotPicture(TTextureSlot& slot, bool set_wrap_t) {
+  if (slot.Image == nullptr) return;
+  if (slot.TextureName == 0) glGenTextures(1, &slot.TextureName);
+  glBindTexture(GL_TEXTURE_2D, slot.TextureName);
+  if (slot.ImageSent) return;
+  SendPicture(*slot.Image, set_wrap_t);
+  slot.ImageSent = true;
 }
 
 }  // namespace
@@ -55,7 +70,7 @@ void RAVAZazidez::UseSlot(TTextureSlot& slot, const std::string& file_name, bool
   }
   if (NeedsLoading(slot, file_name)) LoadIntoSlot(slot, file_name);
   if (!has_context_) return;
-  SendPicture(*slot.Image, true);
+  BindSlotPicture(slot, true);
   glEnable(GL_TEXTURE_2D);
 }
 
@@ -69,9 +84,8 @@ void RAVAZazidez::UseTexture7(const std::string& file_name, bool enable) { UseSl
 
 #else
 
-// Both slots of this build share the one texture image, so an unchanged name sends the kept
-// picture again, as the walk-through slots do: the marble sphere never shows the picture the
-// other slot uploaded in between. A slot that has no picture yet (its initial name) sends none.
+// Each slot binds its own texture object, so the marble sphere never shows the picture the other
+// slot loaded in between. A slot that has no picture yet (its initial name) binds none.
 void RAVAZazidez::UseTexture(const std::string& file_name, bool enable) {
   if (!enable) {
     if (has_context_) glDisable(GL_TEXTURE_2D);
@@ -79,7 +93,7 @@ void RAVAZazidez::UseTexture(const std::string& file_name, bool enable) {
   }
   if (NeedsLoading(texture_slot_, file_name)) LoadIntoSlot(texture_slot_, file_name);
   if (!has_context_) return;
-  if (texture_slot_.Image) SendPicture(*texture_slot_.Image, true);
+  BindSlotPicture(texture_slot_, true);
   glEnable(GL_TEXTURE_2D);
 }
 
@@ -96,7 +110,7 @@ void RAVAZazidez::UseGeneratedTexture(const std::string& file_name, bool enable)
   const bool new_file = NeedsLoading(generated_texture_slot_, file_name);
   if (new_file) LoadIntoSlot(generated_texture_slot_, file_name);
   if (!has_context_) return;
-  if (generated_texture_slot_.Image) SendPicture(*generated_texture_slot_.Image, false);
+  BindSlotPicture(generated_texture_slot_, false);
   if (new_file) {
     static const GLfloat kObjectX[4] = {1, 0, 0, 0};
     glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_OBJECT_LINEAR);

@@ -1,5 +1,5 @@
 #pragma once
-// What the GL 1.1 layer asks of the graphics device: clear, hold one 2D texture, keep vertex
+// What the GL 1.1 layer asks of the graphics device: clear, hold 2D textures, keep vertex
 // arrays (display lists' geometry) and draw triangles transformed, lit and textured as
 // fixed-function OpenGL does. The browser build implements it over WebGL 2 (webgl_backend.cpp);
 // the tests record the calls.
@@ -63,8 +63,15 @@ class Backend {
   /// Clears the colour buffer to `rgba` when `colour`, the depth buffer to 1 when `depth`.
   virtual void Clear(bool colour, bool depth, const float rgba[4]) = 0;
   virtual void Viewport(int x, int y, int width, int height) = 0;
-  /// Replaces the texture image: width x height tightly packed RGB bytes (may be 0 x 0).
+  /// Makes a texture; returns a handle above 0. Handle 0 is the texture the device starts with.
+  virtual uint32_t CreateTexture() = 0;
+  /// Frees a handle CreateTexture returned.
+  virtual void DeleteTexture(uint32_t texture) = 0;
+  /// The texture draws sample and TextureImage and TextureSampling change.
+  virtual void BindTexture(uint32_t texture) = 0;
+  /// Replaces the bound texture's image: width x height tightly packed RGB bytes (may be 0 x 0).
   virtual void TextureImage(int width, int height, const std::vector<uint8_t>& rgb) = 0;
+  /// Sets the bound texture's sampling.
   virtual void TextureSampling(const TextureParameters& parameters) = 0;
   /// Keeps `vertices` (triangles, three each) on the device; returns a handle above 0.
   virtual uint32_t StoreGeometry(const std::vector<ObjectVertex>& vertices) = 0;

@@ -12,7 +12,7 @@ enum class Op : uint8_t {
   Begin, End, Vertex, Normal, TexCoord, CallList,
   MatrixMode, LoadIdentity, MultMatrix, Rotate, Translate, Scale, Viewport,
   Enable, Disable, ShadeModel, PolygonMode, CullFace, FrontFace, PushAttrib, PopAttrib,
-  Light, Material, TexEnv, TexParameter, TexGenMode, TexGenPlane, ClearColor, Clear,
+  Light, Material, TexEnv, TexParameter, TexGenMode, TexGenPlane, BindTexture, ClearColor, Clear,
   Geometry,
 };
 

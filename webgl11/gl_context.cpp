@@ -35,6 +35,8 @@ void MakeContextCurrent(Context* context) { g_current = context; }
 Context::~Context() {
   for (auto& [name, list] : lists_)
     if (list.geometry) backend_.ReleaseGeometry(list.geometry);
+  for (auto& [name, texture] : textures_)
+    if (texture.device) backend_.DeleteTexture(texture.device);
 }
 
 void Context::Submit(const Command& command) {
@@ -174,9 +176,41 @@ void Context::TexImage2D(int width, int height, unsigned format, unsigned type, 
   std::vector<uint8_t> packed(row * static_cast<size_t>(height));
   for (int y = 0; y < height; ++y)
     std::memcpy(packed.data() + row * y, static_cast<const uint8_t*>(pixels) + stride * y, row);
-  texture_width_ = width;
-  texture_height_ = height;
+  Texture& bound = Bound();
+  bound.width = width;
+  bound.height = height;
   backend_.TextureImage(width, height, packed);
+}
+
+void Context::GenTextures(int count, uint32_t* names) {
+  if (count <= 0 || names == nullptr) return;
+  for (int i = 0; i < count; ++i) {
+    while (textures_.count(next_texture_name_) || next_texture_name_ == 0) ++next_texture_name_;
+    textures_[next_texture_name_].device = backend_.CreateTexture();
+    names[i] = next_texture_name_++;
+  }
+}
+
+void Context::DeleteTextures(int count, const uint32_t* names) {
+  if (count <= 0 || names == nullptr || in_primitive_) return;
+  for (int i = 0; i < count; ++i) {
+    const auto it = textures_.find(names[i]);
+    if (names[i] == 0 || it == textures_.end()) continue;
+    if (bound_texture_ == names[i]) BindTexture(0);
+    Flush();
+    backend_.DeleteTexture(it->second.device);
+    textures_.erase(it);
+  }
+}
+
+// Binding a name never generated makes it an object, as OpenGL 1.1 does.
+void Context::BindTexture(uint32_t name) {
+  if (name == bound_texture_) return;
+  Flush();
+  Texture& texture = textures_[name];
+  if (name != 0 && texture.device == 0) texture.device = backend_.CreateTexture();
+  bound_texture_ = name;
+  backend_.BindTexture(texture.device);
 }
 
 void Context::MultiplyMatrix(const Mat4& m) {
@@ -217,11 +251,12 @@ void Context::SetTextureParameter(unsigned name, float value) {
   const auto v = static_cast<unsigned>(value);
   const bool wrap = v == GL_REPEAT || v == GL_CLAMP;
   const bool filter = v == GL_NEAREST || v == GL_LINEAR;
+  TextureParameters& parameters = Bound().parameters;
   switch (name) {
-    case GL_TEXTURE_WRAP_S: if (wrap) texture_parameters_.wrap_s = v; break;
-    case GL_TEXTURE_WRAP_T: if (wrap) texture_parameters_.wrap_t = v; break;
-    case GL_TEXTURE_MAG_FILTER: if (filter) texture_parameters_.mag_filter = v; break;
-    case GL_TEXTURE_MIN_FILTER: if (filter || v == GL_NEAREST_MIPMAP_LINEAR) texture_parameters_.min_filter = v; break;
+    case GL_TEXTURE_WRAP_S: if (wrap) parameters.wrap_s = v; break;
+    case GL_TEXTURE_WRAP_T: if (wrap) parameters.wrap_t = v; break;
+    case GL_TEXTURE_MAG_FILTER: if (filter) parameters.mag_filter = v; break;
+    case GL_TEXTURE_MIN_FILTER: if (filter || v == GL_NEAREST_MIPMAP_LINEAR) parameters.min_filter = v; break;
     default: break;
   }
 }
@@ -237,8 +272,9 @@ DrawState Context::CurrentDrawState() const {
   s.smooth = smooth_;
   // Without mipmaps only a non-mipmap minifying filter makes the texture complete; an
   // incomplete or empty texture leaves texturing off, as fixed-function OpenGL does.
-  const bool complete = texture_width_ > 0 && texture_height_ > 0 &&
-                        (texture_parameters_.min_filter == GL_NEAREST || texture_parameters_.min_filter == GL_LINEAR);
+  const Texture& bound = Bound();
+  const bool complete = bound.width > 0 && bound.height > 0 &&
+                        (bound.parameters.min_filter == GL_NEAREST || bound.parameters.min_filter == GL_LINEAR);
   s.textured = texture_2d_ && complete;
   s.gen_s = gen_s_.enabled;
   s.gen_t = gen_t_.enabled;
@@ -251,12 +287,15 @@ DrawState Context::CurrentDrawState() const {
   return s;
 }
 
+// The bound texture's sampling goes to the device before the first draw that samples it and
+// again after it changed.
 void Context::PrepareTexture(const DrawState& state) {
-  if (!state.textured || (parameters_sent_ && sent_parameters_ == texture_parameters_)) return;
+  Texture& bound = Bound();
+  if (!state.textured || (bound.sent_once && bound.sent == bound.parameters)) return;
   Flush();
-  backend_.TextureSampling(texture_parameters_);
-  sent_parameters_ = texture_parameters_;
-  parameters_sent_ = true;
+  backend_.TextureSampling(bound.parameters);
+  bound.sent = bound.parameters;
+  bound.sent_once = true;
 }
 
 void Context::EndImmediatePrimitive() {
@@ -363,6 +402,9 @@ void Context::Execute(const Command& c) {
     case Op::TexEnv: break;  // GL_MODULATE is the only mode the device draws
     case Op::TexParameter:
       if (c.e0 == GL_TEXTURE_2D) SetTextureParameter(c.e1, c.f[0]);
+      break;
+    case Op::BindTexture:
+      if (c.e0 == GL_TEXTURE_2D) BindTexture(c.e1);
       break;
     case Op::TexGenMode: break;  // GL_OBJECT_LINEAR is the only mode generated here
     case Op::TexGenPlane:

@@ -4,8 +4,10 @@
 // What it does: immediate mode (glBegin/glEnd with the current normal and texture coordinate
 // carried from vertex to vertex), display lists (glNewList/glEndList/glCallList; compiling a
 // list again replaces it), the model-view and projection matrices, one light with the front
-// material, flat and smooth shading, one 2D texture modulating the lit colour with
-// object-linear coordinate generation, depth test, face culling and clears.
+// material, flat and smooth shading, 2D textures modulating the lit colour with object-linear
+// coordinate generation, texture objects (glGenTextures, glBindTexture, glDeleteTextures; name 0
+// is the default texture; each object keeps its own image and sampling), depth test, face
+// culling and clears.
 //
 // How: a list's primitives become one array of object-space triangles kept on the device, drawn
 // with the state in force when the list is called, so calling a list costs one draw per run of
@@ -13,7 +15,7 @@
 // of its own takes the one current when the list is called, as in OpenGL. Immediate-mode
 // primitives gather into one batch while the state stays the same.
 //
-// What it does not do: other primitives, more lights, colour material, texture objects,
+// What it does not do: other primitives, more lights, colour material, texture priorities,
 // mipmaps, matrix stacks, read-back, feedback or error queries; glMaterial between glBegin and
 // glEnd in a list applies to that whole primitive. A call OpenGL would refuse with an error (a
 // vertex outside glBegin, a nested glNewList, an unknown enum) is ignored.
@@ -48,6 +50,12 @@ class Context {
   /// glTexImage2D of level 0, GL_RGB / GL_UNSIGNED_BYTE; rows are read with the unpack
   /// alignment. Executed at once, never recorded.
   void TexImage2D(int width, int height, unsigned format, unsigned type, const void* pixels);
+  /// glGenTextures: `count` names not in use (a negative count does nothing), each an object
+  /// with the initial image (none) and sampling. Executed at once, never recorded.
+  void GenTextures(int count, uint32_t* names);
+  /// glDeleteTextures: frees the objects named (0 and unknown names are skipped); a bound one
+  /// leaves the default texture bound. Executed at once, never recorded.
+  void DeleteTextures(int count, const uint32_t* names);
   /// Multiplies the current matrix by `m` (what gluPerspective does through glMultMatrixd).
   void MultiplyMatrix(const Mat4& m);
   /// Sends the batch to the device (glFlush, and before each frame is shown).
@@ -58,6 +66,7 @@ class Context {
   const Mat4& Projection() const { return projection_; }
   bool HasList(uint32_t list) const { return lists_.count(list) != 0; }
   const Light& Light0() const { return light_; }
+  uint32_t BoundTexture() const { return bound_texture_; }
 
  private:
   struct List {
@@ -67,6 +76,15 @@ class Context {
   struct TexGen {
     bool enabled = false;
     Vec4 plane;
+  };
+  // A texture object: its device texture, image size and sampling, and the sampling last sent.
+  struct Texture {
+    uint32_t device = 0;
+    int width = 0, height = 0;
+    // OpenGL's initial sampling: repeat, linear magnification, mipmapped minification.
+    TextureParameters parameters{0x2901, 0x2901, 0x2601, 0x2702};
+    TextureParameters sent;
+    bool sent_once = false;
   };
 
   void Record(const Command& c);
@@ -81,6 +99,9 @@ class Context {
   DrawState CurrentDrawState() const;
   void PrepareTexture(const DrawState& state);
   void SetTextureParameter(unsigned name, float value);
+  void BindTexture(uint32_t name);
+  Texture& Bound() { return textures_.at(bound_texture_); }
+  const Texture& Bound() const { return textures_.at(bound_texture_); }
 
   Backend& backend_;
   // Display lists, and the one being compiled: its commands, its triangles, the primitive
@@ -124,11 +145,10 @@ class Context {
   bool texture_2d_ = false;
   TexGen gen_s_{false, {1, 0, 0, 0}}, gen_t_{false, {0, 1, 0, 0}};
   int unpack_alignment_ = 4;
-  int texture_width_ = 0, texture_height_ = 0;
-  // OpenGL's initial sampling: repeat, linear magnification, mipmapped minification.
-  TextureParameters texture_parameters_{0x2901, 0x2901, 0x2601, 0x2702};
-  TextureParameters sent_parameters_;
-  bool parameters_sent_ = false;
+  // Texture objects by name; 0, the default texture, is the device's first texture.
+  std::unordered_map<uint32_t, Texture> textures_{{0, Texture{}}};
+  uint32_t bound_texture_ = 0;
+  uint32_t next_texture_name_ = 1;
   float clear_colour_[4] = {0, 0, 0, 0};
   // Immediate-mode triangles not yet drawn, and the state they are drawn with.
   std::vector<ObjectVertex> batch_;

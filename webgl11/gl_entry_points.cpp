@@ -77,6 +77,13 @@ void glTexImage2D(GLenum target, GLint level, GLint, GLsizei width, GLsizei heig
   if (target != GL_TEXTURE_2D || level != 0 || border != 0) return;
   if (webgl11::Context* context = webgl11::CurrentContext()) context->TexImage2D(width, height, format, type, pixels);
 }
+void glGenTextures(GLsizei n, GLuint* textures) {
+  if (webgl11::Context* context = webgl11::CurrentContext()) context->GenTextures(n, textures);
+}
+void glBindTexture(GLenum target, GLuint texture) { Submit(Op::BindTexture, target, texture); }
+void glDeleteTextures(GLsizei n, const GLuint* textures) {
+  if (webgl11::Context* context = webgl11::CurrentContext()) context->DeleteTextures(n, textures);
+}
 void glTexGeni(GLenum coord, GLenum name, GLint value) { Submit(Op::TexGenMode, coord, name, static_cast<float>(value)); }
 void glTexGenfv(GLenum coord, GLenum name, const GLfloat* values) { SubmitVector(Op::TexGenPlane, coord, name, values, 4); }
 

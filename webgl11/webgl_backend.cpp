@@ -6,7 +6,7 @@
 
 // The WebGL side lives in Module.webgl11: the context, the program's uniform locations, the
 // buffers of stored geometry (by handle; handle 0 is the buffer immediate-mode vertices are
-// streamed through) and one texture. Enum values are shared with OpenGL, except GL_CLAMP, which
+// streamed through) and the textures (by handle; handle 0 is the one made with the context). Enum values are shared with OpenGL, except GL_CLAMP, which
 // WebGL lacks: it becomes CLAMP_TO_EDGE.
 //
 // The vertex shader is fixed-function OpenGL's per-vertex work: model-view and projection,
@@ -90,7 +90,8 @@ EM_JS(int, webgl11_create, (const char* selector), {
   gl.bindTexture(gl.TEXTURE_2D, texture);
   gl.pixelStorei(gl.UNPACK_ALIGNMENT, 1);
   gl.uniform1i(uniforms.picture, 0);
-  Module.webgl11 = {gl: gl, uniforms: uniforms, attributes: attributes, buffers: [gl.createBuffer()], bound: -1, next: 1};
+  Module.webgl11 = {gl: gl, uniforms: uniforms, attributes: attributes, buffers: [gl.createBuffer()], bound: -1, next: 1,
+                    textures: [texture], next_texture: 1};
   return 1;
 });
 
@@ -103,6 +104,24 @@ EM_JS(void, webgl11_clear, (int colour, int depth, float r, float g, float b, fl
 
 EM_JS(void, webgl11_viewport, (int x, int y, int width, int height), {
   Module.webgl11.gl.viewport(x, y, width, height);
+});
+
+EM_JS(int, webgl11_new_texture, (), {
+  const w = Module.webgl11;
+  const handle = w.next_texture++;
+  w.textures[handle] = w.gl.createTexture();
+  return handle;
+});
+
+EM_JS(void, webgl11_delete_texture, (int handle), {
+  const w = Module.webgl11;
+  w.gl.deleteTexture(w.textures[handle]);
+  delete w.textures[handle];
+});
+
+EM_JS(void, webgl11_bind_texture, (int handle), {
+  const w = Module.webgl11;
+  w.gl.bindTexture(w.gl.TEXTURE_2D, w.textures[handle]);
 });
 
 EM_JS(void, webgl11_texture_image, (int width, int height, const unsigned char* rgb), {
@@ -226,6 +245,12 @@ void WebGlBackend::Clear(bool colour, bool depth, const float rgba[4]) {
 }
 
 void WebGlBackend::Viewport(int x, int y, int width, int height) { webgl11_viewport(x, y, width, height); }
+
+uint32_t WebGlBackend::CreateTexture() { return static_cast<uint32_t>(webgl11_new_texture()); }
+
+void WebGlBackend::DeleteTexture(uint32_t texture) { webgl11_delete_texture(static_cast<int>(texture)); }
+
+void WebGlBackend::BindTexture(uint32_t texture) { webgl11_bind_texture(static_cast<int>(texture)); }
 
 void WebGlBackend::TextureImage(int width, int height, const std::vector<uint8_t>& rgb) {
   webgl11_texture_image(width, height, rgb.data());

@@ -13,11 +13,14 @@ class WebGlBackend : public Backend {
  public:
   /// Creates the WebGL 2 context (no antialiasing, a depth buffer, the drawing kept between
   /// frames as a desktop window keeps it) on the canvas `canvas_selector` names, with its shader
-  /// and texture. False when the page has no such canvas or no WebGL 2.
+  /// and default texture. False when the page has no such canvas or no WebGL 2.
   bool Create(const std::string& canvas_selector);
 
   void Clear(bool colour, bool depth, const float rgba[4]) override;
   void Viewport(int x, int y, int width, int height) override;
+  uint32_t CreateTexture() override;
+  void DeleteTexture(uint32_t texture) override;
+  void BindTexture(uint32_t texture) override;
   void TextureImage(int width, int height, const std::vector<uint8_t>& rgb) override;
   void TextureSampling(const TextureParameters& parameters) override;
   uint32_t StoreGeometry(const std::vector<ObjectVertex>& vertices) override;

@@ -1,6 +1,6 @@
 // Texture slots on real Mesa, in both builds: what an enabling call leaves in OpenGL, when a
-// file is read, the "Neeee" report, and that pictures show upright with the models' texture
-// coordinates.
+// file is read and when a picture is sent, the "Neeee" report, and that pictures show upright
+// with the models' texture coordinates.
 
 #include <GL/gl.h>
 
@@ -10,6 +10,7 @@
 #include "component/RVX_Vivovoz.h"
 #include "platform/message_box.h"
 #include "tests/component/load_bmp_counter.h"
+#include "tests/component/tex_image_counter.h"
 #include "tests/support/bmp_writer.h"
 #include "tests/support/headless_gl.h"
 #include "tests/support/temp_dir.h"
@@ -18,9 +19,9 @@ namespace vivovoz {
 namespace {
 
 using testing::LoadBmpCalls;
+using testing::TexImageCalls;
 
-// The plain slot under test, and another slot of the same build, which shares the one texture
-// image of the context with it.
+// The plain slot under test, and another slot of the same build.
 #if defined(RVX_BUILD_WALKTHROUGH)
 void UsePlain(RAVAZazidez& rvx, const std::string& name, bool enable) { rvx.UseTexture1(name, enable); }
 void UseOther(RAVAZazidez& rvx, const std::string& name, bool enable) { rvx.UseTexture2(name, enable); }
@@ -66,6 +67,7 @@ class TextureSlotTest : public ::testing::Test {
       if (while_message_open) while_message_open();
     });
     testing::ResetLoadBmpCalls();
+    testing::ResetTexImageCalls();
   }
   void TearDown() override { platform::SetMessageBoxHandler(previous_handler_); }
 
@@ -101,24 +103,40 @@ TEST_F(TextureSlotTest, FirstEnablingCallLoadsOnceAndUploadsThePictureAsItIs) {
   EXPECT_EQ(TexParameter(GL_TEXTURE_WRAP_T), GL_REPEAT);
   EXPECT_EQ(TexParameter(GL_TEXTURE_MAG_FILTER), GL_NEAREST);
   EXPECT_EQ(TexParameter(GL_TEXTURE_MIN_FILTER), GL_NEAREST);
-  EXPECT_EQ(Integer(GL_TEXTURE_BINDING_2D), 0) << "no texture object is made";
+  EXPECT_NE(Integer(GL_TEXTURE_BINDING_2D), 0) << "the slot's own texture object is bound";
+  EXPECT_EQ(TexImageCalls(), 1);
   EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
   EXPECT_EQ(TextureImage(), Bytes(colours));
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-// Both slots upload into the one texture image: an unchanged name reads no file but sends the
-// slot's own picture again, so an object never shows the picture another slot sent in between.
-TEST_F(TextureSlotTest, AnUnchangedNameReadsNoFileButSendsItsPictureAgain) {
+// Each slot keeps its picture on the device: while a slot keeps its name it neither reads the
+// file nor sends the picture again, and still shows its own picture after another slot's; a new
+// name reads and sends once more, and so does going back to the earlier name.
+TEST_F(TextureSlotTest, APictureIsSentOnceWhileTheSlotKeepsItsName) {
   const std::string red = Plain("red.bmp", 0xFF0000), blue = Plain("blue.bmp", 0x0000FF);
-  UsePlain(rvx, red, true);
-  UseOther(rvx, blue, true);
-  EXPECT_EQ(TextureImage(), Bytes(testing::PixelValues(8, 0x0000FF)));
+  const std::string green = Plain("green.bmp", 0x00FF00);
+  for (int frame = 0; frame < 3; ++frame) {
+    UsePlain(rvx, red, true);
+    EXPECT_EQ(TextureImage(), Bytes(testing::PixelValues(8, 0xFF0000))) << "frame " << frame;
+    UsePlain(rvx, "", false);
+    UseOther(rvx, blue, true);
+    EXPECT_EQ(TextureImage(), Bytes(testing::PixelValues(8, 0x0000FF))) << "frame " << frame;
+    UseOther(rvx, "", false);
+  }
+  EXPECT_EQ(LoadBmpCalls(), 2);
+  EXPECT_EQ(TexImageCalls(), 2);
+
+  UsePlain(rvx, green, true);
+  EXPECT_EQ(TextureImage(), Bytes(testing::PixelValues(8, 0x00FF00)));
+  UsePlain(rvx, green, true);
+  EXPECT_EQ(LoadBmpCalls(), 3);
+  EXPECT_EQ(TexImageCalls(), 3);
   UsePlain(rvx, red, true);
   EXPECT_EQ(TextureImage(), Bytes(testing::PixelValues(8, 0xFF0000)));
-  UseOther(rvx, blue, true);
-  EXPECT_EQ(TextureImage(), Bytes(testing::PixelValues(8, 0x0000FF)));
-  EXPECT_EQ(LoadBmpCalls(), 2);
+  EXPECT_EQ(LoadBmpCalls(), 4);
+  EXPECT_EQ(TexImageCalls(), 4);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(TextureSlotTest, DisablingTurnsTexturingOffAndKeepsTheName) {
@@ -153,6 +171,7 @@ TEST_F(TextureSlotTest, AMissingPictureShowsNeeeeOnceAndTexturingGoesOn) {
   EXPECT_EQ(messages, std::vector<std::string>{"Neeee"});
   EXPECT_EQ(frames_during_message, 1);
   EXPECT_EQ(LoadBmpCalls(), 1);
+  EXPECT_EQ(TexImageCalls(), 1) << "the frame behind the box sent the picture, the interrupted call not again";
   EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
@@ -182,6 +201,7 @@ TEST_F(TextureSlotTest, SevenSlotsEachKeepTheirOwnPicture) {
     }
   }
   EXPECT_EQ(LoadBmpCalls(), 7);
+  EXPECT_EQ(TexImageCalls(), 7);
 }
 
 #else
@@ -208,10 +228,15 @@ TEST_F(TextureSlotTest, InitialNameOfEachSlotReadsNoFile) {
   EXPECT_EQ(messages, std::vector<std::string>{"Neeee"});
 }
 
+// The T wrap mode of the slot's texture is never set by the slot: a mode put on it from outside
+// survives loading another picture into it.
 TEST_F(TextureSlotTest, GeneratedSlotTakesBothCoordinatesFromObjectXAndLeavesWrapT) {
   const std::string marble = Plain("wmarble.bmp", 0xC0C0C0);
+  rvx.UseGeneratedTexture(Plain("first.bmp", 0x808080), true);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
   rvx.UseGeneratedTexture(marble, true);
+  EXPECT_EQ(TextureImage(), Bytes(testing::PixelValues(8, 0xC0C0C0)));
   for (GLenum coordinate : {GL_S, GL_T}) {
     std::array<float, 4> plane{};
     glGetTexGenfv(coordinate, GL_OBJECT_PLANE, plane.data());
@@ -233,7 +258,8 @@ TEST_F(TextureSlotTest, GeneratedSlotTakesBothCoordinatesFromObjectXAndLeavesWra
   rvx.UseGeneratedTexture(marble, true);
   EXPECT_TRUE(glIsEnabled(GL_TEXTURE_GEN_S));
   EXPECT_TRUE(glIsEnabled(GL_TEXTURE_GEN_T));
-  EXPECT_EQ(LoadBmpCalls(), 1);
+  EXPECT_EQ(LoadBmpCalls(), 2);
+  EXPECT_EQ(TexImageCalls(), 2);
 }
 
 #endif

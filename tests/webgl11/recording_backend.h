@@ -17,21 +17,40 @@ struct RecordingBackend : Backend {
     std::vector<ObjectVertex> vertices;
     DrawState state;
     uint32_t geometry = 0;  // 0: the vertices came with the call
+    uint32_t texture = 0;   // the texture handle bound when drawn
   };
   std::vector<Draw> draws;
   std::map<uint32_t, std::vector<ObjectVertex>> stored;
   std::vector<uint32_t> released;
   uint32_t next_handle = 1;
+  // The image last sent (to whichever texture), every sampling sent, and per texture handle the
+  // image it holds; the bound handle and those deleted.
   int texture_width = -1, texture_height = -1;
   std::vector<uint8_t> texture;
   std::vector<TextureParameters> samplings;
+  std::map<uint32_t, std::vector<uint8_t>> images{{0, {}}};
+  uint32_t bound_texture = 0, next_texture = 1;
+  std::vector<uint32_t> deleted_textures;
 
   void Clear(bool, bool, const float*) override {}
   void Viewport(int, int, int, int) override {}
+  uint32_t CreateTexture() override {
+    images[next_texture] = {};
+    return next_texture++;
+  }
+  void DeleteTexture(uint32_t handle) override {
+    EXPECT_EQ(images.erase(handle), 1u);
+    deleted_textures.push_back(handle);
+  }
+  void BindTexture(uint32_t handle) override {
+    EXPECT_EQ(images.count(handle), 1u) << "binding unknown texture " << handle;
+    bound_texture = handle;
+  }
   void TextureImage(int width, int height, const std::vector<uint8_t>& rgb) override {
     texture_width = width;
     texture_height = height;
     texture = rgb;
+    images[bound_texture] = rgb;
   }
   void TextureSampling(const TextureParameters& parameters) override { samplings.push_back(parameters); }
   uint32_t StoreGeometry(const std::vector<ObjectVertex>& vertices) override {
@@ -45,10 +64,10 @@ struct RecordingBackend : Backend {
   void DrawStored(uint32_t geometry, uint32_t first, uint32_t count, const DrawState& state) override {
     const std::vector<ObjectVertex>& all = stored.at(geometry);
     EXPECT_LE(first + count, all.size());
-    draws.push_back({{all.begin() + first, all.begin() + first + count}, state, geometry});
+    draws.push_back({{all.begin() + first, all.begin() + first + count}, state, geometry, bound_texture});
   }
   void DrawVertices(const std::vector<ObjectVertex>& vertices, const DrawState& state) override {
-    draws.push_back({vertices, state, 0});
+    draws.push_back({vertices, state, 0, bound_texture});
   }
 };
 

@@ -116,6 +116,9 @@ void glTexEnvf(GLenum target, GLenum name, GLfloat value);
 void glTexParameterf(GLenum target, GLenum name, GLfloat value);
 void glTexImage2D(GLenum target, GLint level, GLint internal_format, GLsizei width, GLsizei height,
                   GLint border, GLenum format, GLenum type, const GLvoid* pixels);
+void glGenTextures(GLsizei n, GLuint* textures);
+void glBindTexture(GLenum target, GLuint texture);
+void glDeleteTextures(GLsizei n, const GLuint* textures);
 void glTexGeni(GLenum coord, GLenum name, GLint value);
 void glTexGenfv(GLenum coord, GLenum name, const GLfloat* values);
 
