@@ -148,6 +148,9 @@ class RAVAZazidez {
   void UseTexture(const std::string& file_name, bool enable);
   void UseGeneratedTexture(const std::string& file_name, bool enable);
 #endif
+  /// For a caller that had the bitmap library read a picture again into its record (ReloadBMP):
+  /// every slot sends its kept picture again on its next enabling call. Reads no file.
+  void ResendPictures();
 
   // ---- Models ----
   /// Unit normal of (p2 - p1) x (p3 - p1); a zero-length result leaves n unchanged.

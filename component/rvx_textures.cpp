@@ -61,6 +61,14 @@ void BindSlotPicture(TTextureSlot& slot, bool set_wrap_t) {
 
 }  // namespace
 
+void RAVAZazidez::ResendPictures() {
+#if defined(RVX_BUILD_WALKTHROUGH)
+  for (TTextureSlot& slot : texture_slots_) slot.ImageSent = false;
+#else
+  texture_slot_.ImageSent = generated_texture_slot_.ImageSent = false;
+#endif
+}
+
 #if defined(RVX_BUILD_WALKTHROUGH)
 
 void RAVAZazidez::UseSlot(TTextureSlot& slot, const std::string& file_name, bool enable) {

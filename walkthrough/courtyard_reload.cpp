@@ -26,8 +26,12 @@ void ReloadModel(vivovoz::RAVAZazidez& rvx, const CourtyardModel& model) {
   rvx.LoadGeo(model.file_name, model.list, model.double_sided);
 }
 
-void ReloadPicture(const std::string& name) {
-  if (ReloadBMP(name.c_str()) == 1) return;
+// The slots keep their pictures on the device: they are told to send the new one.
+void ReloadPicture(vivovoz::RAVAZazidez& rvx, const std::string& name) {
+  if (ReloadBMP(name.c_str()) == 1) {
+    rvx.ResendPictures();
+    return;
+  }
   // The library says only that it failed; its decoder says why.
   const ruvodadi::DecodedBmp decoded = ruvodadi::ReadBmpFile(name);
   throw platform::Exception(decoded.ok() ? "the picture could not be loaded" : decoded.error, name);
@@ -52,7 +56,7 @@ std::optional<platform::Exception> CourtyardReload::Reload(const std::string& pr
     if (model != models.end()) {
       ReloadModel(rvx_, *model);
     } else if (std::find(std::begin(kPictures), std::end(kPictures), program_name) != std::end(kPictures)) {
-      ReloadPicture(program_name);
+      ReloadPicture(rvx_, program_name);
     } else {
       return std::nullopt;
     }

@@ -1,7 +1,9 @@
 // Loading courtyard files again while the walk-through runs: a changed model replaces its list,
 // a model that fails leaves the list drawing what it drew, each error is handed out once, and a
-// changed picture is read again. On headless Mesa, with a drive of the test's own.
+// changed picture is read again and shown by its slot. On headless Mesa, with a drive of the
+// test's own.
 
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -90,16 +92,28 @@ TEST_F(CourtyardReloadTest, AChangedModelReplacesItsListAndAFailedOneLeavesItDra
   EXPECT_TRUE(reload_.Reload(kGate)) << "an error after a good load was not handed out";
 }
 
-TEST_F(CourtyardReloadTest, AChangedPictureIsReadAgainIntoItsRecord) {
+// The texel the grass slot's texture holds after the slot was enabled.
+std::vector<uint8_t> GrassSlotTexel(vivovoz::RAVAZazidez& rvx) {
+  rvx.UseTexture1(kGrass, true);
+  std::vector<uint8_t> texel(3);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texel.data());
+  rvx.UseTexture1(kGrass, false);
+  return texel;
+}
+
+TEST_F(CourtyardReloadTest, AChangedPictureIsReadAgainIntoItsRecordAndShownByItsSlot) {
   using vivovoz::testing::WriteRgbBmp;
   using vivovoz::testing::WriteFile;
   WriteFile(drive_ / "objects/textures/grass.bmp", WriteRgbBmp(1, 1, {0x112233}));
   const TLoadedBMP* record = LoadBMP(kGrass);
   ASSERT_NE(record->Pixels, nullptr);
+  EXPECT_EQ(GrassSlotTexel(rvx_), (std::vector<uint8_t>{0x11, 0x22, 0x33}));
 
   WriteFile(drive_ / "objects/textures/grass.bmp", WriteRgbBmp(1, 1, {0x445566}));
   EXPECT_FALSE(reload_.Reload(kGrass));
   EXPECT_EQ(std::vector<uint8_t>(record->Pixels, record->Pixels + 3), (std::vector<uint8_t>{0x44, 0x55, 0x66}));
+  EXPECT_EQ(GrassSlotTexel(rvx_), (std::vector<uint8_t>{0x44, 0x55, 0x66}));
 
   WriteFile(drive_ / "objects/textures/grass.bmp", {'B', 'M'});
   const auto error = reload_.Reload(kGrass);

@@ -40,6 +40,9 @@ class ModelRenderer {
   /// then, so a load that fails half-way (the loader throws platform::Exception) leaves the last
   /// good model on screen.
   virtual void Load(const std::string& file, const ViewedModel& model, bool double_sided) = 0;
+  /// The texture picture was read again into the bitmap library's record (ReloadBMP): the next
+  /// frame sends it anew.
+  virtual void PictureReloaded() = 0;
   /// Clears the frame and draws the shown model (if any), then presents the frame.
   virtual void Draw(const FrameSettings& settings) = 0;
   /// The names of the build's material table, in table order.

@@ -43,6 +43,8 @@ class ComponentRenderer final : public ModelRenderer {
     shown_list_ = spare;
   }
 
+  void PictureReloaded() override { rvx_.ResendPictures(); }
+
   void Draw(const FrameSettings& settings) override {
     rvx_.SetCamera(settings.camera.position, settings.camera.rotation);
     rvx_.SetShading(settings.smooth);

@@ -168,6 +168,7 @@ void ViewWindow::ReloadTexture() {
   } else if (ReloadBMP(native.c_str()) == 1) {
     // The library's record for the name now holds the new picture; the slot sends it with the
     // next frame.
+    if (renderer_) renderer_->PictureReloaded();
     texture_ok_ = true;
     texture_error_.clear();
   }
