@@ -4,6 +4,11 @@
 // readings on every vertex. The checked bytes read again must give every checked record and no
 // error. Every token a reading takes for a real must also be the float the C library's strtof
 // gives, to the bit.
+//
+// Each execution starts helper threads. Under AddressSanitizer the resident size therefore grows
+// by about 0.4 KB per execution for the whole run (the sanitizer keeps a record of every thread
+// ever started; the same fixed input run without sanitizers stays flat, and LeakSanitizer finds
+// nothing): a long campaign needs an -rss_limit_mb to match its length.
 
 #include <bit>
 #include <cstddef>
