@@ -136,6 +136,10 @@ class RAVAZazidez {
   const std::vector<TMaterialRecord>& Materials() const { return materials_; }
 
   // ---- Texture slots ----
+  // Each takes a picture file name and the enable flag. Enabling reads the file through LoadBMP
+  // only on the slot's first use and when the name changes, binds the slot's own texture object
+  // and sends the picture into it only when the slot has loaded a file since (or after
+  // ResendPictures); a failed load shows "Neeee". The context must be current; not inside a list.
 #if defined(RVX_BUILD_WALKTHROUGH)
   void UseTexture1(const std::string& file_name, bool enable);
   void UseTexture2(const std::string& file_name, bool enable);
