@@ -75,7 +75,11 @@ TEST_F(ProducerFixtureTest, TitleIsBoldCentredSixteenPoint) {
 
 TEST_F(ProducerFixtureTest, BodyKeepsJustificationIndentsAndRunFormats) {
   const RecordedParagraph& body = Paragraph(1);
-  EXPECT_EQ(body.format, (ParagraphFormat{Alignment::kJustify, 720, 360, -360}));
+  EXPECT_EQ(body.format, (ParagraphFormat{.alignment = Alignment::kJustify,
+                                          .left_indent_twips = 720,
+                                          .right_indent_twips = 360,
+                                          .first_line_indent_twips = -360,
+                                          .mark_size_points = 12}));
 
   const RecordedRun* forged = body.RunWith("Forged");
   ASSERT_NE(forged, nullptr);
@@ -107,7 +111,7 @@ TEST_F(ProducerFixtureTest, BodyKeepsJustificationIndentsAndRunFormats) {
 TEST_F(ProducerFixtureTest, RightAlignedNinePointLineAndLeftLine) {
   EXPECT_EQ(Paragraph(2).format.alignment, Alignment::kRight);
   for (const RecordedRun& run : Paragraph(2).runs) EXPECT_FLOAT_EQ(run.size_points, 9.0f);
-  EXPECT_EQ(Paragraph(3).format, ParagraphFormat{});
+  EXPECT_EQ(Paragraph(3).format, ParagraphFormat{.mark_size_points = 12});
 }
 
 // Small documents, each showing one rule. `text` is every paragraph followed by "\n".
@@ -253,8 +257,12 @@ TEST(RtfParagraphFormat, AlignmentAndIndents) {
   ASSERT_EQ(sink.paragraphs.size(), 5u);
   EXPECT_EQ(sink.paragraphs[0].format.alignment, Alignment::kCentre);
   EXPECT_EQ(sink.paragraphs[1].format.alignment, Alignment::kRight);
-  EXPECT_EQ(sink.paragraphs[2].format, (ParagraphFormat{Alignment::kJustify, 100, 200, -50}));
-  EXPECT_EQ(sink.paragraphs[3].format, ParagraphFormat{});
+  EXPECT_EQ(sink.paragraphs[2].format, (ParagraphFormat{.alignment = Alignment::kJustify,
+                                                         .left_indent_twips = 100,
+                                                         .right_indent_twips = 200,
+                                                         .first_line_indent_twips = -50,
+                                                         .mark_size_points = 12}));
+  EXPECT_EQ(sink.paragraphs[3].format, ParagraphFormat{.mark_size_points = 12});
   EXPECT_EQ(sink.paragraphs[4].format.left_indent_twips, -31680);
 }
 
