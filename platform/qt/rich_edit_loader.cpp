@@ -3,6 +3,9 @@
 #include <malloc.h>
 
 #include <QColor>
+#include <QFont>
+#include <QFontInfo>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -72,13 +75,32 @@ QTextCharFormat::UnderlineStyle ToQt(rtf::Underline underline) {
 
 QColor ToQt(const rtf::Colour& colour) { return QColor(colour.red, colour.green, colour.blue); }
 
+// Whether the font matcher (fontconfig) knows a face for `family`, by its name or by an alias
+// (a metric-compatible substitute): it then gives something other than what it gives for a name
+// nobody knows. Remembered per name.
+bool FontFamilyIsKnown(const QString& family) {
+  static QHash<QString, bool> known;
+  static const QString fallback = QFontInfo(QFont(QStringLiteral("No Such Family \u2014 fallback probe"))).family();
+  const auto it = known.constFind(family);
+  if (it != known.constEnd()) return *it;
+  const QString matched = QFontInfo(QFont(family)).family();
+  const bool is_known = matched != fallback || matched.compare(family, Qt::CaseInsensitive) == 0;
+  known.insert(family, is_known);
+  return is_known;
+}
+
 QTextCharFormat ToQt(const rtf::CharFormat& format) {
   QTextCharFormat qt;
-  if (!format.font_family.empty())
-    qt.setFontFamilies(
-        QStringList{QString::fromUtf8(format.font_family.data(), static_cast<qsizetype>(format.font_family.size()))});
-  // The family's kind picks the face when no font of that name is installed.
-  if (format.font_generic != rtf::FontGeneric::kAny) qt.setFontStyleHint(ToQt(format.font_generic));
+  QString family;
+  if (!format.font_family.empty()) {
+    family = QString::fromUtf8(format.font_family.data(), static_cast<qsizetype>(format.font_family.size()));
+    qt.setFontFamilies(QStringList{family});
+  }
+  // The font is chosen by name; the family's kind (\froman, \fmodern, ...) picks the face only
+  // when no font answers to the name (with a kind, the matcher would prefer the kind's default
+  // face over a substitute for the name).
+  if (format.font_generic != rtf::FontGeneric::kAny && (family.isEmpty() || !FontFamilyIsKnown(family)))
+    qt.setFontStyleHint(ToQt(format.font_generic));
   if (format.size_points > 0) qt.setFontPointSize(format.size_points);
   if (format.bold) qt.setFontWeight(QFont::Bold);
   if (format.italic) qt.setFontItalic(true);
@@ -298,24 +320,18 @@ class DocumentBuilder : public rtf::RichTextSink {
     pending_.clear();
   }
 
-  // A generous estimate of the height the paragraph takes in the box, in pixels: its lines at
-  // their largest font size, with narrow characters and wide tabs, plus its spacing and pictures.
   double EstimatedHeight(const rtf::ParagraphFormat& format) const {
-    constexpr double kPixelsPerPoint = 96.0 / 72.0;
-    constexpr double kBoxWidth = 100;  // narrower than the box, for indents
-    double size = format.mark_size_points > 0 ? format.mark_size_points : 8.0;
-    double pictures = 0;
+    rtf::ParagraphMeasure measure;
+    measure.characters = text_.size();
+    measure.tabs = text_.count(QLatin1Char('\t'));
+    measure.line_breaks = text_.count(kLineBreak);
     for (const Piece& piece : pieces_) {
       if (piece.format.isImageFormat())
-        pictures += piece.format.toImageFormat().height();
+        measure.picture_pixels += piece.format.toImageFormat().height();
       else if (piece.format.hasProperty(QTextFormat::FontPointSize))
-        size = std::max(size, piece.format.fontPointSize());
+        measure.largest_points = std::max(measure.largest_points, piece.format.fontPointSize());
     }
-    const double line = std::max(size * kPixelsPerPoint * 1.25, format.line_spacing_twips * kPixelsPerTwip);
-    const qsizetype tabs = text_.count(QLatin1Char('\t')), breaks = text_.count(kLineBreak);
-    const double width = (text_.size() - tabs) * 0.3 * size * kPixelsPerPoint + tabs * kDefaultTabTwips * kPixelsPerTwip;
-    const double lines = 1.0 + static_cast<double>(breaks) + width / kBoxWidth;
-    return lines * line + pictures + (format.space_before_twips + format.space_after_twips) * kPixelsPerTwip;
+    return rtf::EstimatedParagraphHeight(measure, format);
   }
 
   void StartBlock(const QTextBlockFormat& format, const QTextCharFormat& mark) {

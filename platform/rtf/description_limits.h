@@ -19,7 +19,22 @@
 //   kMaxShownHeightPixels of height (the box's layout stops working some way past 8 million
 //   pixels); a longer description ends with "…".
 
+#include "platform/rtf/rich_text_sink.h"
+
 namespace platform::rtf {
+
+/// What EstimatedParagraphHeight needs to know of a paragraph.
+struct ParagraphMeasure {
+  long long characters = 0;  // all of them, tabs and line breaks included
+  long long tabs = 0;
+  long long line_breaks = 0;
+  double largest_points = 0;    // the largest font size of its runs (0: none given)
+  double picture_pixels = 0;    // the heights of its pictures, added up
+};
+
+/// A generous estimate of the height `paragraph` takes in the description box, in pixels: its
+/// lines at their largest font size, narrow characters, wide tabs, its spacing and pictures.
+double EstimatedParagraphHeight(const ParagraphMeasure& paragraph, const ParagraphFormat& format);
 
 inline constexpr int kLongWordCharacters = 1024;
 inline constexpr int kMaxBlockCharacters = 16384;

@@ -166,6 +166,8 @@ class RtfReader {
   ColourEntry pending_colour_;
   TabAlignment pending_tab_alignment_ = TabAlignment::kLeft;
   PictureState picture_;
+  int pictures_dropped_ = 0;
+  int first_dropped_picture_line_ = 0;
 
   bool paragraph_open_ = false;
   ParagraphFormat open_paragraph_format_;  // in force at the last character of the open paragraph
@@ -195,6 +197,8 @@ ReadSummary RtfReader::Read() {
   summary.paragraphs = paragraphs_;
   summary.unclosed_groups = finished_ ? 0 : static_cast<int>(stack_.size()) + flattened_groups_;
   summary.too_deep_line = too_deep_line_;
+  summary.pictures_dropped = pictures_dropped_;
+  summary.first_dropped_picture_line = first_dropped_picture_line_;
   return summary;
 }
 
@@ -564,11 +568,14 @@ void RtfReader::HandlePictureByte(unsigned char byte) {
 void RtfReader::FinishPicture() {
   PictureState picture = std::move(picture_);
   picture_ = PictureState{};
-  if (!picture.supported || stack_.size() < 2) return;
+  if (stack_.size() < 2) return;
   const CharState& chars = stack_[stack_.size() - 2].chars;  // the text around the picture
   if (chars.hidden) return;
-  const std::optional<PictureSize> size = CheckPicture(picture.kind, picture.bytes);
-  if (!size) return;
+  const std::optional<PictureSize> size = picture.supported ? CheckPicture(picture.kind, picture.bytes) : std::nullopt;
+  if (!size) {
+    if (pictures_dropped_++ == 0) first_dropped_picture_line_ = LineAt(pos_ - 1);
+    return;
+  }
   picture.picture.kind = picture.kind;
   picture.picture.bytes = picture.bytes;
   picture.picture.pixel_width = size->width;
