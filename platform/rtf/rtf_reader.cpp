@@ -693,6 +693,9 @@ void RtfReader::EndParagraph(const ParagraphFormat& format) {
 }
 
 void RtfReader::Finish() {
+  // A picture whose group the file never closes is cut short: it is not shown.
+  if (!stack_.empty() && Top().destination == Destination::kPicture && pictures_dropped_++ == 0)
+    first_dropped_picture_line_ = LineAt(bytes_.size());
   FlushPendingSurrogate();
   if (paragraph_open_) EndParagraph(WithMark(open_paragraph_format_, run_state_));
 }
