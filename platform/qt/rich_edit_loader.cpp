@@ -101,6 +101,8 @@ QTextCharFormat ToQt(const rtf::CharFormat& format) {
   // face over a substitute for the name).
   if (format.font_generic != rtf::FontGeneric::kAny && (family.isEmpty() || !FontFamilyIsKnown(family)))
     qt.setFontStyleHint(ToQt(format.font_generic));
+  else if (!family.isEmpty() && FontFamilyIsKnown(family))
+    qt.setFontStyleHint(QFont::AnyStyle);  // not the kind the editor's own font asks for
   if (format.size_points > 0) qt.setFontPointSize(format.size_points);
   if (format.bold) qt.setFontWeight(QFont::Bold);
   if (format.italic) qt.setFontItalic(true);

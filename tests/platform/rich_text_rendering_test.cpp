@@ -119,7 +119,9 @@ class DescriptionBoxTest : public ::testing::Test {
     char pattern[] = "/tmp/rich_text_rendering_XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     dir_ = pattern;
-    edit_.setFont(QFont("MS Sans Serif", 8));
+    QFont font("MS Sans Serif", 8);  // as the inventory's form sets it
+    font.setStyleHint(QFont::SansSerif);
+    edit_.setFont(font);
     edit_.setGeometry(15, 16, 201, 249);
     edit_.setFrameShape(QFrame::NoFrame);
     edit_.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
