@@ -29,7 +29,14 @@ TEST(RichTextToHtml, ParagraphsAndRunsKeepTheirFormats) {
       {"markup in the text is escaped", "a<b>&\"c\"",
        "<p style=\"text-align:left;margin:0px 0px 0px 0px;text-indent:0px;white-space:pre-wrap;tab-size:48px\">a&lt;b&gt;&amp;&quot;c&quot;</p>"},
       {"a font name cannot leave its attribute", "{\\rtf1{\\fonttbl{\\f0 Evil\" onload=\"x;}}\\f0 t}",
-       "<p style=\"text-align:left;margin:0px 0px 0px 0px;text-indent:0px;white-space:pre-wrap;tab-size:48px\"><span style=\"font-family:'Evil onload=x';font-size:12pt;\">t</span></p>"},
+       "<p style=\"text-align:left;margin:0px 0px 0px 0px;text-indent:0px;white-space:pre-wrap;tab-size:48px\"><span style=\"font-family:'Evil onload=x',sans-serif;font-size:12pt;\">t</span></p>"},
+      {"a named font without a kind keeps the kind its name suggests when the browser lacks it",
+       "{\\rtf1{\\fonttbl{\\f0 MS Sans Serif;}{\\f1 Times New Roman;}{\\f2 Courier New;}}\\f0 a\\f1 b\\f2 c}",
+       "<p style=\"text-align:left;margin:0px 0px 0px 0px;text-indent:0px;white-space:pre-wrap;tab-size:48px\"><span style=\"font-family:'MS Sans Serif',sans-serif;font-size:12pt;\">a</span>"
+       "<span style=\"font-family:'Times New Roman',serif;font-size:12pt;\">b</span>"
+       "<span style=\"font-family:'Courier New',monospace;font-size:12pt;\">c</span></p>"},
+      {"the font table's kind wins over the name", "{\\rtf1{\\fonttbl{\\f0\\froman Helvetica Sans;}}\\f0 a}",
+       "<p style=\"text-align:left;margin:0px 0px 0px 0px;text-indent:0px;white-space:pre-wrap;tab-size:48px\"><span style=\"font-family:'Helvetica Sans',serif;font-size:12pt;\">a</span></p>"},
   };
   for (const Case& c : cases) EXPECT_EQ(RichTextToHtml(c.bytes), c.html) << c.name;
 }
