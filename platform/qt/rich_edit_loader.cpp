@@ -188,7 +188,8 @@ class DocumentBuilder : public rtf::RichTextSink {
   }
 
   void Text(std::string_view text, const rtf::CharFormat& format) override {
-    if (cut_) return;
+    // Past what the box shows, nothing more of the paragraph is kept: EndParagraph cuts it.
+    if (cut_ || shown_ + text_.size() > rtf::kMaxShownCharacters) return;
     const QString part = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     QTextCharFormat qt = ToQt(format);
     if (!pieces_.empty() && pieces_.back().format == qt && !pieces_.back().format.isImageFormat()) {
@@ -275,6 +276,14 @@ class DocumentBuilder : public rtf::RichTextSink {
   // in proportion to its length while its lines break where they would without.
   void AddBreakOpportunities() {
     if (text_.size() <= rtf::kLongWordCharacters) return;
+    // Most paragraphs have no run of that length between blanks: then there is nothing to do,
+    // and no need to find every line-break opportunity of the paragraph.
+    qsizetype run = 0, longest = 0;
+    for (const QChar c : std::as_const(text_)) {
+      run = (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == kLineBreak) ? 0 : run + 1;
+      longest = std::max(longest, run);
+    }
+    if (longest <= rtf::kLongWordCharacters) return;
     std::vector<int> before;  // positions in text_ that get a break opportunity in front
     QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text_);
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text_);
