@@ -16,6 +16,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
+#include <QTextFrameFormat>
 #include <QTextImageFormat>
 #include <QTextOption>
 #include <QUrl>
@@ -253,6 +255,12 @@ class DocumentBuilder : public rtf::RichTextSink {
       // The layout keeps the larger of one block's space after and the next one's space before;
       // a word processor adds them.
       block.setTopMargin((format.space_before_twips + previous_space_after_twips_) * kPixelsPerTwip);
+      if (blocks_ == 0 && format.space_before_twips > 0) {
+        // The layout leaves out the first block's space before: the document's frame carries it.
+        QTextFrameFormat frame = document_.rootFrame()->frameFormat();
+        frame.setTopMargin(document_.documentMargin() + format.space_before_twips * kPixelsPerTwip);
+        document_.rootFrame()->setFrameFormat(frame);
+      }
       StartBlock(block, mark);
       block_format_ = format;
       block_mark_ = mark;
@@ -429,6 +437,9 @@ class DocumentBuilder : public rtf::RichTextSink {
 rtf::ReadSummary FillDocumentWithRichText(std::string_view bytes, QTextDocument& document) {
   document.clear();
   document.setUndoRedoEnabled(false);
+  QTextFrameFormat frame = document.rootFrame()->frameFormat();  // no space before from a text before
+  frame.clearProperty(QTextFormat::FrameTopMargin);
+  document.rootFrame()->setFrameFormat(frame);
   QTextOption option = document.defaultTextOption();
   option.setTabStopDistance(kDefaultTabTwips * kPixelsPerTwip);
   document.setDefaultTextOption(option);

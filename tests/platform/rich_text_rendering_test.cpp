@@ -183,6 +183,9 @@ TEST_F(DescriptionBoxTest, ParagraphAndLineSpacing) {
       {"line break inside a paragraph with space after", R"({\rtf1\fs16\sa120 HHH\line HHH\par})", single},
   };
   for (const Case& c : cases) EXPECT_EQ(LinePitch(Show(c.rtf)), c.pitch) << c.name;
+  // Space before the first paragraph, too.
+  EXPECT_EQ(InkLines(Show(R"({\rtf1\fs16\sb240 HHH\par})")).at(0).first - InkLines(Show(R"({\rtf1\fs16 HHH\par})")).at(0).first,
+            16);
   // Double spacing: twice the font's line height, give or take the rounding of each line.
   EXPECT_NEAR(LinePitch(Show(R"({\rtf1\fs16\sl480\slmult1 HHH\par HHH\par})")), 2 * single, 2);
 }
