@@ -5,14 +5,19 @@
 // line in the editor's default format. The reader never fails: truncated, unbalanced or garbled
 // input gives the text it can make out, in bounded time and memory and without recursion.
 //
-// RTF coverage: groups; the font and colour tables; \b \i \ul (and its styled variants) \ulnone,
-// \f \fs \cf, \plain; \v (hidden text, left out); \pard \ql \qc \qr \qj \li \ri \fi; \par \line \tab \sect \row \cell and the
-// named punctuation (\emdash, \lquote, ...); \'hh and 8-bit bytes in the document's code page
-// (\ansicpg, or a font's \fcharset), \uN with \ucN fallback skipping (negative N and surrogate
-// pairs included), \binN; ignorable destinations {\*\...} and the destinations that carry no
-// visible text (\stylesheet, \info, \pict, \object, headers, footers, footnotes, field
-// instructions, list tables, ...) are skipped. Not read: style sheets (producers repeat the
-// formatting on the text), tables as tables, pictures, objects, spacing, tab stops, highlighting.
+// RTF coverage: groups; the font table (names, \fcharset, the family kinds \fnil \froman \fswiss
+// \fmodern \fscript \fdecor \ftech) and the colour table; \b \i \ul (and its styled variants)
+// \ulnone, \strike \striked, \super \sub \up \dn \nosupersub, \f \fs \cf, \highlight \cb,
+// \plain; \v (hidden text, left out); \pard \ql \qc \qr \qj \li \ri \fi \sb \sa \sl \slmult, tab
+// stops \tx with \tqc \tqr \tqdec; \par \line \tab \sect \row \cell and the named punctuation
+// (\emdash, \lquote, ...); \'hh and 8-bit bytes in the document's code page (\ansicpg, or a font's
+// \fcharset), \uN with \ucN fallback skipping (negative N and surrogate pairs included), \binN;
+// pictures \pict with \pngblip or \jpegblip (hex or \bin data, \picwgoal \pichgoal \picscalex
+// \picscaley; inside {\*\shppict} too), checked by picture_header.h before they are handed on;
+// ignorable destinations {\*\...} and the destinations that carry no visible text (\stylesheet,
+// \info, \object, \nonshppict, headers, footers, footnotes, field instructions, list tables, ...)
+// are skipped. Not read: style sheets (producers repeat the formatting on the text), tables as
+// tables, objects, pictures of other kinds (metafiles, bitmaps), tab leaders, bar tabs.
 
 #include <string_view>
 
@@ -32,6 +37,8 @@ struct ReadSummary {
   int paragraphs = 0;        // EndParagraph calls made
   int unclosed_groups = 0;   // RTF groups still open at the end of the input (a truncated file)
   int too_deep_line = 0;     // 1-based line of the first group past kMaxGroupDepth, 0 if none
+  int pictures_dropped = 0;  // \pict groups not shown: no PNG or JPEG, or a header that does not hold up
+  int first_dropped_picture_line = 0;  // 1-based line of the first of them, 0 if none
 };
 
 /// True when `bytes` is to be read as RTF: it begins with "{\rtf".

@@ -12,12 +12,17 @@ enum class Keyword {
   // Destinations
   kFontTable, kColourTable, kSkippedDestination,
   // Font and colour table entries
-  kFontCharset, kRed, kGreen, kBlue,
-  // Character format
+  kFontCharset, kFontGeneric, kRed, kGreen, kBlue,
+  // Character format (kUnderline: character holds the Underline style)
   kPlain, kFont, kFontSize, kBold, kItalic, kUnderline, kUnderlineNone, kForeColour, kHidden,
-  // Paragraph format
+  kStrike, kSuperscript, kSubscript, kNoSuperSub, kRaise, kLower, kHighlight,
+  // Paragraph format (kTabAlignment: character holds the TabAlignment)
   kParagraphDefault, kAlignLeft, kAlignCentre, kAlignRight, kAlignJustify,
-  kLeftIndent, kRightIndent, kFirstLineIndent,
+  kLeftIndent, kRightIndent, kFirstLineIndent, kSpaceBefore, kSpaceAfter, kLineSpacing,
+  kLineSpacingMultiple, kTabStop, kTabAlignment,
+  // Pictures: the \pict destination, its data kinds and sizes, and the wrapper that holds it
+  kPicture, kPngBlip, kJpegBlip, kOtherBlip, kPictureWidthGoal, kPictureHeightGoal,
+  kPictureScaleX, kPictureScaleY, kShapePicture,
   // Breaks
   kParagraph, kSection, kRow,
   // A character of its own (tab, dashes, quotes, line break): KeywordEntry::character
@@ -27,7 +32,7 @@ enum class Keyword {
 struct KeywordEntry {
   std::string_view name;
   Keyword keyword;
-  char32_t character;  // for kCharacter only
+  char32_t character;  // kCharacter: the character; kUnderline, kFontGeneric, kTabAlignment: the kind
 };
 
 /// The entry for control word `name` (letters only, without the backslash), or an entry with

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/rtf/code_page.h"
+#include "platform/rtf/picture_header.h"
 #include "platform/rtf/rtf_keywords.h"
 #include "platform/rtf/utf8.h"
 
@@ -19,6 +20,8 @@ constexpr int kMaxWordLength = 32;          // longer control words are read but
 constexpr int kMaxParameter = 0x3FFFFFFF;   // parameters saturate here
 constexpr int kMaxIndentTwips = 31680;      // 22 inches, the widest page a word processor allows
 constexpr int kMaxHalfPoints = 3276;        // 1638 points
+constexpr int kMaxTabStops = 64;            // as many as a word processor keeps for a paragraph
+constexpr int kMaxPictureScale = 1000;      // percent
 constexpr size_t kMaxFonts = 1024;
 constexpr size_t kMaxColours = 4096;
 constexpr size_t kMaxFontNameBytes = 255;
@@ -34,7 +37,7 @@ int HexValue(unsigned char c) {
   return -1;
 }
 
-enum class Destination : std::uint8_t { kText, kFontTable, kColourTable };
+enum class Destination : std::uint8_t { kText, kFontTable, kColourTable, kPicture };
 
 // Character properties as the document states them; resolved into a CharFormat when a run is
 // handed on.
@@ -42,17 +45,28 @@ struct CharState {
   int font = -1;  // -1: the document's default font (\deff)
   int half_points = 24;
   int colour = -1;  // index into the colour table; -1: none given, the editor's text colour
+  int highlight = -1;  // colour table index of the background; -1 or 0: none
   bool bold = false;
   bool italic = false;
-  bool underline = false;
+  Underline underline = Underline::kNone;
+  bool strike = false;
+  VerticalPosition vertical = VerticalPosition::kBaseline;
+  int shift_half_points = 0;  // \up (positive) or \dn (negative)
   bool hidden = false;  // \v: the text is kept in the document but never shown
   bool operator==(const CharState&) const = default;
+};
+
+// \slN and \slmultN as written; they combine into the paragraph's LineSpacing.
+struct LineSpacingState {
+  int sl = 0;
+  bool multiple = false;
 };
 
 // Everything a group saves and its closing brace restores.
 struct GroupState {
   CharState chars;
   ParagraphFormat paragraph;
+  LineSpacingState line_spacing;
   int unicode_skip = 1;  // \ucN: fallback characters after each \uN
   Destination destination = Destination::kText;
 };
@@ -60,7 +74,18 @@ struct GroupState {
 struct Font {
   int number = 0;
   int charset = 0;
+  FontGeneric generic = FontGeneric::kAny;
   std::string name;
+};
+
+// The \pict group being read.
+struct PictureState {
+  bool supported = false;  // \pngblip or \jpegblip, and no other kind after it
+  PictureKind kind = PictureKind::kPng;
+  std::string bytes;
+  int nibble = -1;  // the high half of a byte whose low half is still to come
+  Picture picture;
+  size_t depth = 0;  // group depth of the \pict group
 };
 
 struct ColourEntry {
@@ -95,8 +120,11 @@ class RtfReader {
   void HandleSymbol(unsigned char symbol);
   void HandleWord(const KeywordEntry& entry, bool has_parameter, int parameter);
   void HandleTextWord(const KeywordEntry& entry, bool has_parameter, int parameter);
-  void HandleFontTableWord(Keyword keyword, int parameter);
+  void HandleFontTableWord(const KeywordEntry& entry, int parameter);
   void HandleColourTableWord(Keyword keyword, int parameter);
+  void HandlePictureWord(const KeywordEntry& entry, int parameter);
+  void HandlePictureByte(unsigned char byte);
+  void FinishPicture();
   void HandleByte(unsigned char byte);
   bool SkipFallback();
 
@@ -110,6 +138,7 @@ class RtfReader {
   void EndParagraph(const ParagraphFormat& format);
   void Finish();
   CharFormat Resolve(const CharState& state) const;
+  ParagraphFormat WithMark(const ParagraphFormat& format, const CharState& mark) const;
   const Font* FindFont(int number) const;
 
   // Tables
@@ -135,6 +164,10 @@ class RtfReader {
   size_t font_entry_depth_ = 0;  // group depth at which the pending entry began
   std::vector<ColourEntry> colours_;
   ColourEntry pending_colour_;
+  TabAlignment pending_tab_alignment_ = TabAlignment::kLeft;
+  PictureState picture_;
+  int pictures_dropped_ = 0;
+  int first_dropped_picture_line_ = 0;
 
   bool paragraph_open_ = false;
   ParagraphFormat open_paragraph_format_;  // in force at the last character of the open paragraph
@@ -164,6 +197,8 @@ ReadSummary RtfReader::Read() {
   summary.paragraphs = paragraphs_;
   summary.unclosed_groups = finished_ ? 0 : static_cast<int>(stack_.size()) + flattened_groups_;
   summary.too_deep_line = too_deep_line_;
+  summary.pictures_dropped = pictures_dropped_;
+  summary.first_dropped_picture_line = first_dropped_picture_line_;
   return summary;
 }
 
@@ -196,6 +231,7 @@ void RtfReader::CloseGroup() {
   }
   if (stack_.empty()) return;  // a stray brace outside every group
   if (font_pending_ && stack_.size() <= font_entry_depth_) CommitFont();  // the entry's own group ends
+  if (Top().destination == Destination::kPicture && stack_.size() == picture_.depth) FinishPicture();
   if (stack_.size() == 1) FlushPendingSurrogate();  // while the document's format is still at hand
   stack_.pop_back();
   if (stack_.empty()) finished_ = true;
@@ -312,7 +348,7 @@ void RtfReader::HandleSymbol(unsigned char symbol) {
     case '_': HandleCharacter(0x2011); break;  // non-breaking hyphen
     case '\r':
     case '\n':  // a backslash before a line end is a paragraph mark
-      if (Top().destination == Destination::kText) EndParagraph(Top().paragraph);
+      if (Top().destination == Destination::kText) EndParagraph(WithMark(Top().paragraph, Top().chars));
       break;
     default: break;  // \- optional hyphen, \| \: formula and index marks, anything unknown
   }
@@ -328,14 +364,16 @@ bool RtfReader::SkipFallback() {
 void RtfReader::HandleWord(const KeywordEntry& entry, bool has_parameter, int parameter) {
   if (entry.keyword == Keyword::kBinary) {
     // Binary data is never text, wherever it stands; it counts as one fallback character.
-    const size_t count = parameter > 0 ? static_cast<size_t>(parameter) : 0;
-    pos_ += std::min(count, bytes_.size() - pos_);
+    const size_t count = std::min(parameter > 0 ? static_cast<size_t>(parameter) : 0, bytes_.size() - pos_);
+    if (!stack_.empty() && Top().destination == Destination::kPicture) picture_.bytes.append(bytes_.substr(pos_, count));
+    pos_ += count;
     SkipFallback();
     return;
   }
   if (ignorable_) {
     ignorable_ = false;
-    if (entry.keyword != Keyword::kFontTable && entry.keyword != Keyword::kColourTable) {
+    if (entry.keyword != Keyword::kFontTable && entry.keyword != Keyword::kColourTable &&
+        entry.keyword != Keyword::kShapePicture) {
       SkipRestOfGroup();
       return;
     }
@@ -347,8 +385,9 @@ void RtfReader::HandleWord(const KeywordEntry& entry, bool has_parameter, int pa
   }
   switch (Top().destination) {
     case Destination::kText: HandleTextWord(entry, has_parameter, parameter); break;
-    case Destination::kFontTable: HandleFontTableWord(entry.keyword, parameter); break;
+    case Destination::kFontTable: HandleFontTableWord(entry, parameter); break;
     case Destination::kColourTable: HandleColourTableWord(entry.keyword, parameter); break;
+    case Destination::kPicture: HandlePictureWord(entry, parameter); break;
   }
 }
 
@@ -372,6 +411,11 @@ void RtfReader::HandleTextWord(const KeywordEntry& entry, bool has_parameter, in
       colours_.clear();
       pending_colour_ = {};
       break;
+    case Keyword::kPicture:
+      state.destination = Destination::kPicture;
+      picture_ = PictureState{};
+      picture_.depth = stack_.size();
+      break;
     case Keyword::kPlain: chars = CharState{}; break;
     case Keyword::kFont: chars.font = parameter; break;
     case Keyword::kFontSize:
@@ -379,11 +423,66 @@ void RtfReader::HandleTextWord(const KeywordEntry& entry, bool has_parameter, in
       break;
     case Keyword::kBold: chars.bold = on; break;
     case Keyword::kItalic: chars.italic = on; break;
-    case Keyword::kUnderline: chars.underline = on; break;
-    case Keyword::kUnderlineNone: chars.underline = false; break;
+    case Keyword::kUnderline: chars.underline = on ? static_cast<Underline>(entry.character) : Underline::kNone; break;
+    case Keyword::kUnderlineNone: chars.underline = Underline::kNone; break;
+    case Keyword::kStrike: chars.strike = on; break;
+    case Keyword::kSuperscript:
+      chars.vertical = on ? VerticalPosition::kSuperscript : VerticalPosition::kBaseline;
+      break;
+    case Keyword::kSubscript: chars.vertical = on ? VerticalPosition::kSubscript : VerticalPosition::kBaseline; break;
+    case Keyword::kNoSuperSub:
+      chars.vertical = VerticalPosition::kBaseline;
+      chars.shift_half_points = 0;
+      break;
+    case Keyword::kRaise:
+    case Keyword::kLower: {
+      // \up and \dn without a number move by 6 half-points; 0 puts the text back on the line.
+      const int amount = std::clamp(has_parameter ? parameter : 6, 0, kMaxHalfPoints);
+      chars.shift_half_points = entry.keyword == Keyword::kRaise ? amount : -amount;
+      chars.vertical = amount == 0 ? VerticalPosition::kBaseline : VerticalPosition::kRaised;
+      break;
+    }
+    case Keyword::kHighlight: chars.highlight = std::max(parameter, 0); break;
     case Keyword::kHidden: chars.hidden = on; break;
     case Keyword::kForeColour: chars.colour = std::max(parameter, 0); break;  // \cf0 is entry 0
-    case Keyword::kParagraphDefault: paragraph = ParagraphFormat{}; break;
+    case Keyword::kParagraphDefault:
+      paragraph = ParagraphFormat{};
+      state.line_spacing = LineSpacingState{};
+      pending_tab_alignment_ = TabAlignment::kLeft;
+      break;
+    case Keyword::kSpaceBefore: paragraph.space_before_twips = std::clamp(parameter, 0, kMaxIndentTwips); break;
+    case Keyword::kSpaceAfter: paragraph.space_after_twips = std::clamp(parameter, 0, kMaxIndentTwips); break;
+    case Keyword::kLineSpacing:
+    case Keyword::kLineSpacingMultiple: {
+      LineSpacingState& spacing = state.line_spacing;
+      if (entry.keyword == Keyword::kLineSpacing)
+        spacing.sl = has_parameter ? std::clamp(parameter, -kMaxIndentTwips, kMaxIndentTwips) : 0;
+      else
+        spacing.multiple = on;
+      // \sl0 is single spacing, a negative value an exact height, a positive one a least height
+      // or, with \slmult1, a multiple of single spacing in 240ths.
+      if (spacing.sl == 0)
+        paragraph.line_spacing = LineSpacing::kSingle;
+      else if (spacing.sl < 0)
+        paragraph.line_spacing = LineSpacing::kExactly;
+      else
+        paragraph.line_spacing = spacing.multiple ? LineSpacing::kMultiple : LineSpacing::kAtLeast;
+      paragraph.line_spacing_twips = spacing.sl < 0 ? -spacing.sl : spacing.sl;
+      break;
+    }
+    case Keyword::kTabAlignment: pending_tab_alignment_ = static_cast<TabAlignment>(entry.character); break;
+    case Keyword::kTabStop: {
+      const TabStop stop{std::clamp(parameter, 0, kMaxIndentTwips), pending_tab_alignment_};
+      pending_tab_alignment_ = TabAlignment::kLeft;
+      auto& stops = paragraph.tab_stops;
+      const auto at = std::lower_bound(stops.begin(), stops.end(), stop.position_twips,
+                                       [](const TabStop& t, int position) { return t.position_twips < position; });
+      if (at != stops.end() && at->position_twips == stop.position_twips)
+        *at = stop;
+      else if (static_cast<int>(stops.size()) < kMaxTabStops)
+        stops.insert(at, stop);
+      break;
+    }
     case Keyword::kAlignLeft: paragraph.alignment = Alignment::kLeft; break;
     case Keyword::kAlignCentre: paragraph.alignment = Alignment::kCentre; break;
     case Keyword::kAlignRight: paragraph.alignment = Alignment::kRight; break;
@@ -397,18 +496,18 @@ void RtfReader::HandleTextWord(const KeywordEntry& entry, bool has_parameter, in
     case Keyword::kFirstLineIndent:
       paragraph.first_line_indent_twips = std::clamp(parameter, -kMaxIndentTwips, kMaxIndentTwips);
       break;
-    case Keyword::kParagraph: EndParagraph(paragraph); break;
+    case Keyword::kParagraph: EndParagraph(WithMark(paragraph, chars)); break;
     case Keyword::kSection:
     case Keyword::kRow:
-      if (paragraph_open_ || pending_high_surrogate_ != 0) EndParagraph(paragraph);
+      if (paragraph_open_ || pending_high_surrogate_ != 0) EndParagraph(WithMark(paragraph, chars));
       break;
     case Keyword::kCharacter: HandleCharacter(entry.character); break;
     default: break;
   }
 }
 
-void RtfReader::HandleFontTableWord(Keyword keyword, int parameter) {
-  switch (keyword) {
+void RtfReader::HandleFontTableWord(const KeywordEntry& entry, int parameter) {
+  switch (entry.keyword) {
     case Keyword::kFont:
       CommitFont();
       pending_font_.number = parameter;
@@ -416,6 +515,7 @@ void RtfReader::HandleFontTableWord(Keyword keyword, int parameter) {
       font_entry_depth_ = stack_.size();
       break;
     case Keyword::kFontCharset: pending_font_.charset = parameter; break;
+    case Keyword::kFontGeneric: pending_font_.generic = static_cast<FontGeneric>(entry.character); break;
     case Keyword::kUnicode: HandleUnicode(parameter); break;
     case Keyword::kUnicodeSkip: Top().unicode_skip = std::max(parameter, 0); break;
     default: break;
@@ -433,7 +533,69 @@ void RtfReader::HandleColourTableWord(Keyword keyword, int parameter) {
   pending_colour_.automatic = false;
 }
 
+void RtfReader::HandlePictureWord(const KeywordEntry& entry, int parameter) {
+  Picture& picture = picture_.picture;
+  switch (entry.keyword) {
+    case Keyword::kPngBlip:
+    case Keyword::kJpegBlip:
+      picture_.supported = true;
+      picture_.kind = entry.keyword == Keyword::kPngBlip ? PictureKind::kPng : PictureKind::kJpeg;
+      break;
+    case Keyword::kOtherBlip: picture_.supported = false; break;
+    case Keyword::kPictureWidthGoal: picture.goal_width_twips = std::clamp(parameter, 0, kMaxIndentTwips); break;
+    case Keyword::kPictureHeightGoal: picture.goal_height_twips = std::clamp(parameter, 0, kMaxIndentTwips); break;
+    case Keyword::kPictureScaleX: picture.scale_x_percent = std::clamp(parameter, 1, kMaxPictureScale); break;
+    case Keyword::kPictureScaleY: picture.scale_y_percent = std::clamp(parameter, 1, kMaxPictureScale); break;
+    default: break;
+  }
+}
+
+// Hex digits are the picture's bytes, two to a byte; blanks and line ends between them mean
+// nothing.
+void RtfReader::HandlePictureByte(unsigned char byte) {
+  const int value = HexValue(byte);
+  if (value < 0) return;
+  if (picture_.nibble < 0) {
+    picture_.nibble = value;
+    return;
+  }
+  picture_.bytes.push_back(static_cast<char>(picture_.nibble * 16 + value));
+  picture_.nibble = -1;
+}
+
+// The \pict group ends: a PNG or JPEG whose header holds up is shown where the group stood; any
+// other picture shows nothing.
+void RtfReader::FinishPicture() {
+  PictureState picture = std::move(picture_);
+  picture_ = PictureState{};
+  if (stack_.size() < 2) return;
+  const CharState& chars = stack_[stack_.size() - 2].chars;  // the text around the picture
+  if (chars.hidden) return;
+  const std::optional<PictureSize> size = picture.supported ? CheckPicture(picture.kind, picture.bytes) : std::nullopt;
+  if (!size) {
+    if (pictures_dropped_++ == 0) first_dropped_picture_line_ = LineAt(pos_ - 1);
+    return;
+  }
+  picture.picture.kind = picture.kind;
+  picture.picture.bytes = picture.bytes;
+  picture.picture.pixel_width = size->width;
+  picture.picture.pixel_height = size->height;
+  FlushPendingSurrogate();
+  if (!paragraph_open_) {
+    sink_.BeginParagraph();
+    paragraph_open_ = true;
+  }
+  FlushRun();
+  open_paragraph_format_ = stack_[stack_.size() - 2].paragraph;
+  run_state_ = chars;
+  sink_.ShowPicture(picture.picture, Resolve(chars));
+}
+
 void RtfReader::HandleByte(unsigned char byte) {
+  if (!stack_.empty() && Top().destination == Destination::kPicture) {
+    HandlePictureByte(byte);
+    return;
+  }
   if (SkipFallback()) return;
   switch (Top().destination) {
     case Destination::kText:
@@ -451,6 +613,7 @@ void RtfReader::HandleByte(unsigned char byte) {
     case Destination::kColourTable:
       if (byte == ';') CommitColour();
       break;
+    case Destination::kPicture: break;
   }
 }
 
@@ -530,8 +693,11 @@ void RtfReader::EndParagraph(const ParagraphFormat& format) {
 }
 
 void RtfReader::Finish() {
+  // A picture whose group the file never closes is cut short: it is not shown.
+  if (!stack_.empty() && Top().destination == Destination::kPicture && pictures_dropped_++ == 0)
+    first_dropped_picture_line_ = LineAt(bytes_.size());
   FlushPendingSurrogate();
-  if (paragraph_open_) EndParagraph(open_paragraph_format_);
+  if (paragraph_open_) EndParagraph(WithMark(open_paragraph_format_, run_state_));
 }
 
 const Font* RtfReader::FindFont(int number) const {
@@ -547,10 +713,23 @@ CharFormat RtfReader::Resolve(const CharState& state) const {
   format.bold = state.bold;
   format.italic = state.italic;
   format.underline = state.underline;
+  format.strike = state.strike;
+  format.vertical = state.vertical;
+  format.baseline_shift_half_points = state.shift_half_points;
+  if (const Font* font = FindFont(state.font < 0 ? default_font_ : state.font)) format.font_generic = font->generic;
+  if (state.highlight > 0 && static_cast<size_t>(state.highlight) < colours_.size() &&
+      !colours_[static_cast<size_t>(state.highlight)].automatic)
+    format.highlight = colours_[static_cast<size_t>(state.highlight)].colour;
   if (state.colour >= 0 && static_cast<size_t>(state.colour) < colours_.size() &&
       !colours_[static_cast<size_t>(state.colour)].automatic)
     format.colour = colours_[static_cast<size_t>(state.colour)].colour;
   return format;
+}
+
+ParagraphFormat RtfReader::WithMark(const ParagraphFormat& format, const CharState& mark) const {
+  ParagraphFormat with_mark = format;
+  with_mark.mark_size_points = static_cast<float>(mark.half_points) / 2.0f;
+  return with_mark;
 }
 
 // --- Tables ---

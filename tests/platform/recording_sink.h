@@ -19,10 +19,18 @@ struct RecordedRun {
   bool italic = false;
   bool underline = false;
   std::optional<Colour> colour;
+  CharFormat format;  // the whole format (font_family left empty: see the field above)
+};
+
+struct RecordedPicture {
+  Picture picture;
+  std::string bytes;
+  size_t run_index = 0;  // how many runs stood before it in its paragraph
 };
 
 struct RecordedParagraph {
   std::vector<RecordedRun> runs;
+  std::vector<RecordedPicture> pictures;
   ParagraphFormat format;
 
   std::string Text() const {
@@ -50,8 +58,18 @@ class RecordingSink : public RichTextSink {
     if (text.empty()) ADD_FAILURE() << "empty Text";
     if (text.find_first_of("\r\n") != std::string_view::npos) ADD_FAILURE() << "paragraph break inside Text";
     if (paragraphs.empty()) return;
+    CharFormat kept = format;
+    kept.font_family = {};
     paragraphs.back().runs.push_back({std::string(text), std::string(format.font_family), format.size_points,
-                                      format.bold, format.italic, format.underline, format.colour});
+                                      format.bold, format.italic, format.underline != Underline::kNone,
+                                      format.colour, kept});
+  }
+  void ShowPicture(const Picture& picture, const CharFormat&) override {
+    if (!open_) ADD_FAILURE() << "ShowPicture outside a paragraph";
+    if (paragraphs.empty()) return;
+    RecordedPicture recorded{picture, std::string(picture.bytes), paragraphs.back().runs.size()};
+    recorded.picture.bytes = {};
+    paragraphs.back().pictures.push_back(std::move(recorded));
   }
   void EndParagraph(const ParagraphFormat& format) override {
     if (!open_) ADD_FAILURE() << "EndParagraph without BeginParagraph";

@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include <QFont>
+#include <QTextCursor>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -17,6 +20,7 @@
 
 #include "platform/drive_mapping.h"
 #include "platform/exception.h"
+#include "platform/rtf/description_limits.h"
 
 namespace platform {
 namespace {
@@ -72,11 +76,93 @@ TEST(FillDocumentWithRichText, ProducerFileFormats) {
 TEST(FillDocumentWithRichText, PlainTextKeepsTheEditorsFont) {
   QTextDocument document;
   FillDocumentWithRichText("first\nsecond\n", document);
-  ASSERT_EQ(document.blockCount(), 2);
   EXPECT_EQ(document.toPlainText(), "first\nsecond");
   const QTextCharFormat format = FormatOf(document, "second");
   EXPECT_FALSE(format.hasProperty(QTextFormat::FontFamilies));
   EXPECT_FALSE(format.hasProperty(QTextFormat::FontPointSize));
+}
+
+// The height and line count `document` takes laid out at the description box's width, with the
+// box's wrapping (at word boundaries, a word too wide for a line anywhere).
+struct Laid {
+  double height = 0;
+  int lines = 0;
+};
+Laid LayOut(QTextDocument& document) {
+  QTextOption option = document.defaultTextOption();
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  document.setDefaultTextOption(option);
+  document.setDefaultFont(QFont("MS Sans Serif", 8));
+  document.setTextWidth(185);
+  Laid laid{document.size().height(), 0};
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) laid.lines += block.layout()->lineCount();
+  return laid;
+}
+
+// The same text laid out as the box would without any of the loader's bounds: one block a
+// paragraph, inserted as it is.
+Laid LayOutDirectly(const QStringList& paragraphs) {
+  QTextDocument document;
+  QTextCursor cursor(&document);
+  QTextCharFormat twelve_points;
+  twelve_points.setFontPointSize(12);
+  for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+    if (i > 0) cursor.insertBlock(QTextBlockFormat(), twelve_points);
+    cursor.setBlockCharFormat(twelve_points);
+    cursor.insertText(paragraphs[i], twelve_points);
+  }
+  return LayOut(document);
+}
+
+TEST(FillDocumentWithRichText, LongWordBreaksWhereItWouldAndReadsTheSame) {
+  const QString word(5000, QLatin1Char('w'));
+  QTextDocument document;
+  FillDocumentWithRichText("{\\rtf1 lead " + word.toStdString() + " tail}", document);
+  QString shown = document.toPlainText();
+  EXPECT_GT(shown.count(QChar(0x200B)), 3000);  // break opportunities, invisible
+  shown.remove(QChar(0x200B));
+  EXPECT_EQ(shown, "lead " + word + " tail");
+  const Laid laid = LayOut(document), direct = LayOutDirectly({"lead " + word + " tail"});
+  EXPECT_EQ(laid.lines, direct.lines);
+  EXPECT_DOUBLE_EQ(laid.height, direct.height);
+}
+
+TEST(FillDocumentWithRichText, ManyParagraphsShareBlocksInvisibly) {
+  QStringList paragraphs;
+  std::string rtf = "{\\rtf1 ";
+  for (int i = 0; i < 300; ++i) {
+    const QString text = i % 3 == 2 ? QString() : QString("Paragraph %1 with a few words that wrap in the box").arg(i);
+    paragraphs << text;
+    rtf += text.toStdString() + "\\par ";
+  }
+  rtf += "}";
+  QTextDocument document;
+  FillDocumentWithRichText(rtf, document);
+  EXPECT_LT(document.blockCount(), 10);
+  EXPECT_EQ(document.toPlainText(), paragraphs.join('\n'));
+  const Laid laid = LayOut(document), direct = LayOutDirectly(paragraphs);
+  EXPECT_EQ(laid.lines, direct.lines);
+  EXPECT_DOUBLE_EQ(laid.height, direct.height);
+}
+
+TEST(FillDocumentWithRichText, BoundsBlocksAndCutsHugeTexts) {
+  QTextDocument long_paragraph;
+  FillDocumentWithRichText("{\\rtf1 " + std::string(100000, 'x') + " " + std::string(100000, 'y') + "}", long_paragraph);
+  for (QTextBlock block = long_paragraph.begin(); block.isValid(); block = block.next())
+    EXPECT_LE(block.length() - 1, rtf::kMaxBlockCharacters);
+  EXPECT_EQ(long_paragraph.toPlainText().remove(QChar(0x200B)).remove('\n'),
+            QString(100000, 'x') + " " + QString(100000, 'y'));
+
+  QTextDocument huge;  // more characters than the box shows: the start, then an ellipsis
+  FillDocumentWithRichText(std::string(rtf::kMaxShownCharacters + 1000, 'z'), huge);
+  const QString shown = huge.toPlainText().remove(QChar(0x200B)).remove('\n');
+  EXPECT_EQ(shown.size(), rtf::kMaxShownCharacters + 1);
+  EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+
+  QTextDocument tall;  // a million empty lines: cut where the layout would stop keeping up
+  FillDocumentWithRichText(std::string(1000000, '\n'), tall);
+  EXPECT_LT(LayOut(tall).height, rtf::kMaxShownHeightPixels * 1.1);
+  EXPECT_TRUE(tall.toPlainText().endsWith(QChar(0x2026)));
 }
 
 class LoadRichEditFileTest : public ::testing::Test {

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"StarWithoutWord", R"({\rtf1 {\*{x}y}z})", "xyz\n", 0},
         MalformedCase{"DeepNesting", "{\\rtf1 " + Repeat('{', 100000) + "deep" + Repeat('}', 100001), "deep\n", 0},
         MalformedCase{"DeepNestingNeverClosed", "{\\rtf1 " + Repeat('{', 100000) + "x", "x\n", 100001},
-        MalformedCase{"DeepSkippedGroup", "{\\rtf1 {\\pict " + Repeat('{', 100000) + "}y", "", 2}),
+        MalformedCase{"DeepSkippedGroup", "{\\rtf1 {\\object " + Repeat('{', 100000) + "}y", "", 2}),
     [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
 
 TEST(MalformedRtf, GroupsPastTheDepthLimitAreFlattened) {

@@ -75,7 +75,11 @@ TEST_F(ProducerFixtureTest, TitleIsBoldCentredSixteenPoint) {
 
 TEST_F(ProducerFixtureTest, BodyKeepsJustificationIndentsAndRunFormats) {
   const RecordedParagraph& body = Paragraph(1);
-  EXPECT_EQ(body.format, (ParagraphFormat{Alignment::kJustify, 720, 360, -360}));
+  EXPECT_EQ(body.format, (ParagraphFormat{.alignment = Alignment::kJustify,
+                                          .left_indent_twips = 720,
+                                          .right_indent_twips = 360,
+                                          .first_line_indent_twips = -360,
+                                          .mark_size_points = 12}));
 
   const RecordedRun* forged = body.RunWith("Forged");
   ASSERT_NE(forged, nullptr);
@@ -107,7 +111,7 @@ TEST_F(ProducerFixtureTest, BodyKeepsJustificationIndentsAndRunFormats) {
 TEST_F(ProducerFixtureTest, RightAlignedNinePointLineAndLeftLine) {
   EXPECT_EQ(Paragraph(2).format.alignment, Alignment::kRight);
   for (const RecordedRun& run : Paragraph(2).runs) EXPECT_FLOAT_EQ(run.size_points, 9.0f);
-  EXPECT_EQ(Paragraph(3).format, ParagraphFormat{});
+  EXPECT_EQ(Paragraph(3).format, ParagraphFormat{.mark_size_points = 12});
 }
 
 // Small documents, each showing one rule. `text` is every paragraph followed by "\n".
@@ -253,8 +257,12 @@ TEST(RtfParagraphFormat, AlignmentAndIndents) {
   ASSERT_EQ(sink.paragraphs.size(), 5u);
   EXPECT_EQ(sink.paragraphs[0].format.alignment, Alignment::kCentre);
   EXPECT_EQ(sink.paragraphs[1].format.alignment, Alignment::kRight);
-  EXPECT_EQ(sink.paragraphs[2].format, (ParagraphFormat{Alignment::kJustify, 100, 200, -50}));
-  EXPECT_EQ(sink.paragraphs[3].format, ParagraphFormat{});
+  EXPECT_EQ(sink.paragraphs[2].format, (ParagraphFormat{.alignment = Alignment::kJustify,
+                                                         .left_indent_twips = 100,
+                                                         .right_indent_twips = 200,
+                                                         .first_line_indent_twips = -50,
+                                                         .mark_size_points = 12}));
+  EXPECT_EQ(sink.paragraphs[3].format, ParagraphFormat{.mark_size_points = 12});
   EXPECT_EQ(sink.paragraphs[4].format.left_indent_twips, -31680);
 }
 
@@ -264,6 +272,79 @@ TEST(RtfParagraphFormat, FormatAtTheParagraphMarkApplies) {
   EXPECT_EQ(sink.paragraphs[0].format.alignment, Alignment::kCentre);
   EXPECT_EQ(sink.paragraphs[1].format.alignment, Alignment::kRight);
   EXPECT_EQ(sink.paragraphs[2].format.alignment, Alignment::kCentre);  // the group's \qr ended with it
+}
+
+}  // namespace
+}  // namespace platform::rtf
+
+namespace platform::rtf {
+namespace {
+
+ParagraphFormat OnlyParagraphFormat(std::string_view rtf) {
+  RecordingSink sink;
+  ReadRichText(rtf, sink);
+  EXPECT_EQ(sink.paragraphs.size(), 1u) << rtf;
+  return sink.paragraphs.empty() ? ParagraphFormat{} : sink.paragraphs[0].format;
+}
+
+TEST(RtfParagraphFormat, SpacingLineSpacingAndTabStops) {
+  EXPECT_EQ(OnlyParagraphFormat(R"({\rtf1\sb60\sa120 x\par})").space_before_twips, 60);
+  EXPECT_EQ(OnlyParagraphFormat(R"({\rtf1\sb60\sa120 x\par})").space_after_twips, 120);
+  EXPECT_EQ(OnlyParagraphFormat(R"({\rtf1\sa120\pard x\par})").space_after_twips, 0);
+  EXPECT_EQ(OnlyParagraphFormat(R"({\rtf1\sa-5 x\par})").space_after_twips, 0);
+  struct Case {
+    const char* rtf;
+    LineSpacing spacing;
+    int twips;
+  };
+  const Case cases[] = {
+      {R"({\rtf1\sl360\slmult1 x\par})", LineSpacing::kMultiple, 360},
+      {R"({\rtf1\slmult1\sl480 x\par})", LineSpacing::kMultiple, 480},  // either order
+      {R"({\rtf1\sl360\slmult0 x\par})", LineSpacing::kAtLeast, 360},
+      {R"({\rtf1\sl-300 x\par})", LineSpacing::kExactly, 300},
+      {R"({\rtf1\sl-300\slmult1 x\par})", LineSpacing::kExactly, 300},
+      {R"({\rtf1\sl360\slmult1\sl0 x\par})", LineSpacing::kSingle, 0},
+      {R"({\rtf1\sl360\pard x\par})", LineSpacing::kSingle, 0},
+  };
+  for (const Case& c : cases) {
+    const ParagraphFormat format = OnlyParagraphFormat(c.rtf);
+    EXPECT_EQ(format.line_spacing, c.spacing) << c.rtf;
+    EXPECT_EQ(format.line_spacing_twips, c.twips) << c.rtf;
+  }
+  EXPECT_EQ(OnlyParagraphFormat(R"({\rtf1\tqr\tx2880\tx720\tqc\tx1440\tx720 x\par})").tab_stops,
+            (std::vector<TabStop>{{720, TabAlignment::kLeft}, {1440, TabAlignment::kCentre},
+                                  {2880, TabAlignment::kRight}}));
+  std::string many = "{\\rtf1";
+  for (int i = 1; i <= 100; ++i) many += "\\tx" + std::to_string(i * 10);
+  EXPECT_EQ(OnlyParagraphFormat(many + " x\\par}").tab_stops.size(), 64u);
+  EXPECT_FLOAT_EQ(OnlyParagraphFormat(R"({\rtf1 x\fs40\par})").mark_size_points, 20.0f);
+}
+
+TEST(RtfCharFormat, KindsStrikeRaisedHighlightAndUnderlineStyles) {
+  const auto run = [](std::string_view rtf) {
+    RecordingSink sink;
+    ReadRichText(rtf, sink);
+    EXPECT_FALSE(sink.paragraphs.empty() || sink.paragraphs[0].runs.empty()) << rtf;
+    return sink.paragraphs.empty() || sink.paragraphs[0].runs.empty() ? CharFormat{} : sink.paragraphs[0].runs[0].format;
+  };
+  EXPECT_EQ(run(R"({\rtf1{\fonttbl{\f0\froman\fcharset0 Times New Roman;}}\f0 x})").font_generic, FontGeneric::kSerif);
+  EXPECT_EQ(run(R"({\rtf1{\fonttbl{\f0\fmodern Courier New;}{\f1\fscript Brush;}}\f1 x})").font_generic,
+            FontGeneric::kScript);
+  EXPECT_EQ(run(R"({\rtf1{\fonttbl{\f0 Plain;}}\f0 x})").font_generic, FontGeneric::kAny);
+  EXPECT_TRUE(run(R"({\rtf1\strike x})").strike);
+  EXPECT_FALSE(run(R"({\rtf1\strike\strike0 x})").strike);
+  EXPECT_EQ(run(R"({\rtf1\super x})").vertical, VerticalPosition::kSuperscript);
+  EXPECT_EQ(run(R"({\rtf1\super\sub x})").vertical, VerticalPosition::kSubscript);
+  EXPECT_EQ(run(R"({\rtf1\sub\nosupersub x})").vertical, VerticalPosition::kBaseline);
+  EXPECT_EQ(run(R"({\rtf1\up8 x})").baseline_shift_half_points, 8);
+  EXPECT_EQ(run(R"({\rtf1\dn x})").baseline_shift_half_points, -6);
+  EXPECT_EQ(run(R"({\rtf1\up8\up0 x})").vertical, VerticalPosition::kBaseline);
+  EXPECT_EQ(run(R"({\rtf1{\colortbl;\red255\green255\blue0;}\highlight1 x})").highlight, (Colour{255, 255, 0}));
+  EXPECT_FALSE(run(R"({\rtf1{\colortbl;\red255\green255\blue0;}\highlight0 x})").highlight.has_value());
+  EXPECT_EQ(run(R"({\rtf1\uldb x})").underline, Underline::kDouble);
+  EXPECT_EQ(run(R"({\rtf1\ulwave x})").underline, Underline::kWave);
+  EXPECT_EQ(run(R"({\rtf1\uld x})").underline, Underline::kDotted);
+  EXPECT_EQ(run(R"({\rtf1\uldash\ulnone x})").underline, Underline::kNone);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/tools/kind_runner.h"
 
@@ -82,6 +83,37 @@ TEST_F(RtfKindTest, CheckRejectsDamagedRtf) {
   const testing::Printed nested = testing::Check(CheckRtf, deep);
   EXPECT_EQ(nested.code, 1);
   EXPECT_EQ(nested.out, deep + ":3: groups nested deeper than 256 levels\n");
+}
+
+// check warns where the description box is slow or shows less than the file holds, and stays
+// quiet about a description of the usual kind.
+TEST_F(RtfKindTest, CheckWarnsWhereTheDescriptionBoxIsSlowOrShowsLess) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> warning_starts;
+  };
+  const Case cases[] = {
+      {"a description of the usual kind", "{\\rtf1\\sa120 A few words.\\par More.\\par}", {}},
+      {"one long word", "{\\rtf1 " + std::string(300000, 'a') + "}",
+       {"300000 characters: the description box lays out the rest while the program runs",
+        "a paragraph of 300000 characters: the description box starts a new line after every 16384",
+        "a word of 300000 characters: the description box breaks it anywhere"}},
+      {"a million empty lines", std::string(1000000, '\n'),
+       {"the description box shows only the start of this text", "1000000 paragraphs: past 16384"}},
+      {"a picture that is not shown", "{\\rtf1 x\\par{\\pict\\wmetafile8 0100}\\par}",
+       {"1 picture is not shown (not PNG or JPEG, damaged, or larger than its bytes can hold; first at line 1)"}},
+  };
+  for (const Case& c : cases) {
+    const testing::Printed run = testing::Check(CheckRtf, Write("case.rtf", c.bytes));
+    EXPECT_EQ(run.code, 0) << c.name;
+    std::vector<std::string> lines;
+    std::istringstream err(run.err);
+    for (std::string line; std::getline(err, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), c.warning_starts.size()) << c.name << ":\n" << run.err;
+    for (size_t i = 0; i < lines.size(); ++i)
+      EXPECT_EQ(lines[i].rfind(dir_ + "/case.rtf: warning: " + c.warning_starts[i], 0), 0u) << lines[i];
+  }
 }
 
 }  // namespace
