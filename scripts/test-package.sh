@@ -50,7 +50,7 @@ done < <(find "$contents" -type f -exec sh -c 'head -c4 "$1" | grep -q "ELF"' _ 
 echo "ok: $elf_files ELF files call __stack_chk_fail and bind now"
 desktop-file-validate "$contents"/usr/share/applications/*.desktop
 metainfo=("$contents"/usr/share/metainfo/*.metainfo.xml)
-[ "${#metainfo[@]}" -eq 2 ] || { echo "FAIL: ${#metainfo[@]} metainfo files"; exit 1; }
+[ "${#metainfo[@]}" -eq 3 ] || { echo "FAIL: ${#metainfo[@]} metainfo files"; exit 1; }
 appstreamcli validate --no-net --pedantic "${metainfo[@]}"
 appstreamcli validate-tree --no-net "$contents"
 for picture in $(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' "${metainfo[@]}"); do
