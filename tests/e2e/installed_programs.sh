@@ -29,7 +29,8 @@ frames_without_errors "$id" "$PROGRAM_PID" walkthrough "the installed walk-throu
 # The window names its launcher and carries the installed icon.
 [ "$(xprop -id "$id" -notype WM_CLASS)" = 'WM_CLASS = "vivovoz-walkthrough", "vivovoz-walkthrough"' ] ||
   fail "the installed walk-through's $(xprop -id "$id" WM_CLASS)"
-xprop -id "$id" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "the installed walk-through has no 48x48 window icon"
+icons=$(xprop -id "$id" _NET_WM_ICON)
+grep -q 'Icon (48 x 48)' <<<"$icons" || fail "the installed walk-through has no 48x48 window icon"
 # The courtyard is drawn: many colours, not just the background.
 screenshot "$E2E_TMP/walk.png"
 client_geometry "$id"
