@@ -7,6 +7,7 @@
 #include "inventory/inventory_main_form.h"
 #include "platform/program_info.h"
 #include "platform/qt/application.h"
+#include "platform/qt/desktop_identity.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   if (auto answered = platform::AnswerInfoOptions(argc, argv, "inventory", kUsage, std::cout)) return *answered;
   platform::Application application(argc, argv);
   QApplication::setApplicationName("inventory");
+  platform::SetDesktopIdentity("vivovoz-inventory");
   inventory::TForm1 form1;
   form1.show();
   return application.Run();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets everything up (scripts/setup.sh) and opens the inventory in its content folder, where it
-# reads its models, textures and descriptions by bare name.
+# Installs what building and running needs and builds (scripts/setup.sh), then opens the
+# inventory in its content folder, where it reads its models, textures and descriptions by bare
+# name.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets everything up (scripts/setup.sh) and opens the walk-through.
+# Installs what building and running needs and builds (scripts/setup.sh), then opens the
+# walk-through.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

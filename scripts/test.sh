@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets everything up (scripts/setup.sh), then runs the whole test suite:
+# Sets up and builds what the tests need (scripts/setup-tests.sh, which runs scripts/setup.sh),
+# then runs the whole test suite:
 #  1. every test of the normal build (pure code, headless OpenGL, widgets, end to end under Xvfb,
 #     once on the bare X server and once with the openbox window manager (the test dialog also
 #     under metacity, whose title bar is taller), and both programs on
@@ -8,11 +9,13 @@
 #     the model loader tests (parsing on a second thread) built with ThreadSanitizer;
 #  3. every fuzzer for a bounded time (FUZZ_SECONDS, default 60) under the sanitizers;
 #  4. the soak test: both programs driven on Xvfb for SOAK_SECONDS (default 120);
-#  5. the Debian package: built, installed, started, removed (needs root or sudo, else skipped);
-#  6. the browser pages: built with emscripten, driven in headless chromium.
+#  5. the Debian package: checked by lintian, AppStream and desktop-file-validate, then built,
+#     installed, started and removed (needs root or sudo, else skipped);
+#  6. the browser pages: built with emscripten, driven in headless chromium (their tools are
+#     set up by scripts/setup-web.sh, which the browser scripts run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup-tests.sh
 
 echo "== tests =="
 (cd build && ctest --output-on-failure -j2)

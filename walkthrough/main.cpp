@@ -6,6 +6,7 @@
 
 #include "platform/program_info.h"
 #include "platform/qt/application.h"
+#include "platform/qt/desktop_identity.h"
 #include "walkthrough/Texture.h"
 #include "walkthrough/drive_watch.h"
 #include "walkthrough/walk_main_form.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   if (auto answered = platform::AnswerInfoOptions(argc, argv, "walkthrough", kUsage, std::cout)) return *answered;
   platform::Application application(argc, argv);
   QApplication::setApplicationName("walkthrough");
+  platform::SetDesktopIdentity("vivovoz-walkthrough");
   walkthrough::TForm1 form1;
   walkthrough::TForm2 form2(form1);
   form1.SetTestDialog(&form2);

@@ -74,6 +74,27 @@ Rgb InventoryIconAt(float u, float v) {
   return sky;
 }
 
+Rgb ViewerIconAt(float u, float v) {
+  const Rgb slate{0.2f, 0.23f, 0.27f}, frame{0.85f, 0.78f, 0.35f};
+  const Rgb silver{0.75f, 0.75f, 0.77f};
+  // A cube seen from above a corner: a hexagon of three faces, the top one lit most.
+  const float cx = 0.5f, cy = 0.52f, size = 0.3f, tan30 = 0.57735f, cos30 = 0.86603f;
+  const float dx = u - cx, dy = v - cy;
+  if (std::fabs(dx) <= size * cos30 && std::fabs(dy) + std::fabs(dx) * tan30 <= size) {
+    if (dy < -std::fabs(dx) * tan30) return silver;
+    return Scale(silver, dx < 0 ? 0.72f : 0.45f);
+  }
+  // The bounding box's corners: short strokes at each corner of a square around the cube.
+  const float lo = 0.12f, hi = 0.88f, arm = 0.14f, thick = 0.035f;
+  const bool near_x = std::fabs(u - lo) < thick || std::fabs(u - hi) < thick;
+  const bool near_y = std::fabs(v - lo) < thick || std::fabs(v - hi) < thick;
+  const bool x_arm = std::min(std::fabs(u - lo), std::fabs(u - hi)) < arm;
+  const bool y_arm = std::min(std::fabs(v - lo), std::fabs(v - hi)) < arm;
+  const bool inside = u > lo - thick && u < hi + thick && v > lo - thick && v < hi + thick;
+  if (inside && ((near_x && y_arm) || (near_y && x_arm))) return frame;
+  return slate;
+}
+
 std::vector<uint8_t> RenderIcon(Rgb (*picture)(float u, float v), int size) {
   constexpr int kSamples = 4;
   std::vector<uint8_t> rgb;

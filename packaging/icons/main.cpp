@@ -1,5 +1,6 @@
 // Writes the launcher icons into an icon theme folder:
-// OUT/<n>x<n>/apps/vivovoz-walkthrough.png and vivovoz-inventory.png for each size n.
+// OUT/<n>x<n>/apps/vivovoz-walkthrough.png, vivovoz-inventory.png and vivovoz-view.png for
+// each size n.
 // Usage: vivovoz_icons OUT_DIR
 
 #include <cstdio>
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
   const struct {
     const char* name;
     icons::Rgb (*picture)(float, float);
-  } kIcons[] = {{"vivovoz-walkthrough", icons::WalkthroughIconAt}, {"vivovoz-inventory", icons::InventoryIconAt}};
+  } kIcons[] = {{"vivovoz-walkthrough", icons::WalkthroughIconAt}, {"vivovoz-inventory", icons::InventoryIconAt},
+                 {"vivovoz-view", icons::ViewerIconAt}};
   for (int size : {16, 32, 48, 64, 128, 256}) {
     const std::string dir = std::string(argv[1]) + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
     std::error_code error;

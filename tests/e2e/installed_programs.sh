@@ -2,7 +2,8 @@
 # The installed programs start from their installed places: the walk-through from PREFIX/bin
 # (it finds its courtyard relative to itself), the inventory through its launcher's Exec line
 # (run in the launcher's Path, if any). Each window appears, shows frame rates in its caption,
-# and no error report appears. Run by scripts/test-package.sh after installing the package.
+# no error report appears, and the walk-through's window names its launcher and has its icon.
+# Run by scripts/test-package.sh after installing the package.
 # Usage: installed_programs.sh PREFIX
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/inventory_lib.sh"
@@ -25,6 +26,11 @@ launcher=$prefix/share/applications/vivovoz-walkthrough.desktop
 start_program "$prefix/bin/walkthrough"
 id=$(wait_window '^(Form1|Frame Rate)' 10) || fail "no walk-through window"
 frames_without_errors "$id" "$PROGRAM_PID" walkthrough "the installed walk-through"
+# The window names its launcher and carries the installed icon.
+[ "$(xprop -id "$id" -notype WM_CLASS)" = 'WM_CLASS = "vivovoz-walkthrough", "vivovoz-walkthrough"' ] ||
+  fail "the installed walk-through's $(xprop -id "$id" WM_CLASS)"
+icons=$(xprop -id "$id" _NET_WM_ICON)
+grep -q 'Icon (48 x 48)' <<<"$icons" || fail "the installed walk-through has no 48x48 window icon"
 # The courtyard is drawn: many colours, not just the background.
 screenshot "$E2E_TMP/walk.png"
 client_geometry "$id"

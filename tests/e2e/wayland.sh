@@ -140,3 +140,29 @@ kill "$PID"
 wait "$PID" 2>/dev/null || true
 [ ! -s "$E2E_TMP/inventory.err" ] || fail "the inventory warned: $(cat "$E2E_TMP/inventory.err")"
 pass "the inventory printed no warning on Wayland"
+
+# --- Each window's app_id names its launcher, as the compositor's docks match windows to
+# launchers (read from the client's own log of its Wayland requests).
+# app_id NAME CMD...: the app_id CMD's first window asks for.
+app_id() {
+  local name=$1 i
+  shift
+  WAYLAND_DEBUG=client "$@" >/dev/null 2>"$E2E_TMP/$name.wayland" &
+  PID=$!
+  E2E_PIDS+=("$PID")
+  for ((i = 0; i < 100; i++)); do
+    grep -q 'set_app_id(' "$E2E_TMP/$name.wayland" && break
+    sleep 0.1
+  done
+  kill "$PID"
+  wait "$PID" 2>/dev/null || true
+  sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$E2E_TMP/$name.wayland" | head -n1
+}
+for program in walkthrough inventory; do
+  [ "$program" = walkthrough ] && command=$walkthrough || command=$inventory
+  got=$(app_id "$program" "$command")
+  [ "$got" = "vivovoz-$program" ] || fail "the $program's app_id is '$got', not vivovoz-$program"
+done
+got=$(app_id viewer "$vivovoz" view "$content/candle.raw")
+[ "$got" = vivovoz-view ] || fail "the viewer's app_id is '$got', not vivovoz-view"
+pass "app_ids vivovoz-walkthrough, vivovoz-inventory and vivovoz-view"

@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <QTextFragment>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -175,7 +176,8 @@ class LoadRichEditFileTest : public ::testing::Test {
   }
   void TearDown() override {
     SetDataRootForTesting("");
-    std::system(("rm -rf '" + dir_ + "'").c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
   }
   std::string Write(const std::string& name, const std::string& bytes) {
     const std::string path = dir_ + "/" + name;

@@ -8,6 +8,7 @@
 
 #include "platform/message_box.h"
 #include "platform/qt/application.h"
+#include "platform/qt/desktop_identity.h"
 #include "tools/vivovoz/subcommand.h"
 #include "tools/vivovoz/view_renderer.h"
 #include "tools/vivovoz/view_window.h"
@@ -91,6 +92,7 @@ int RunView(const std::vector<std::string>& args) {
   char* argv[] = {program, nullptr};
   platform::Application application(argc, argv);
   QApplication::setApplicationName("vivovoz");
+  platform::SetDesktopIdentity("vivovoz-view");
   // The viewer reports into its status bar and on standard error, never in a modal box that
   // would stop it following the file.
   const auto to_stderr = [](const std::string& text) { std::cerr << text << std::endl; };
