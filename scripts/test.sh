@@ -9,7 +9,8 @@
 #  3. every fuzzer for a bounded time (FUZZ_SECONDS, default 60) under the sanitizers;
 #  4. the soak test: both programs driven on Xvfb for SOAK_SECONDS (default 120);
 #  5. the Debian package: built, installed, started, removed (needs root or sudo, else skipped);
-#  6. the browser pages: built with emscripten, driven in headless chromium.
+#  6. the browser pages: built with emscripten, driven in chromium (with WebGL 2, and with WebGL 1
+#     alone) and in Firefox.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
