@@ -1,7 +1,8 @@
 // Starts a page's program: checks that the page can run here at all (served over HTTP, WebGL),
 // shows the loading progress over every byte to come, fetches the program and its content at
 // the same time, and when anything fails says in the page what and why instead of starting.
-// Loaded after forms.js; VivovozBoot.start() runs from the page.
+// Loaded in the page's head, so the content is requested before the rest of the page has
+// arrived; VivovozBoot.start() runs from there and touches the page once it is parsed.
 'use strict';
 
 var VivovozBoot = (function () {
@@ -14,6 +15,12 @@ var VivovozBoot = (function () {
   const kRebuild = 'Build the pages again with scripts/build-web.sh and serve them with scripts/serve-web.sh.';
 
   let failed = false;  // once a failure is shown, requests still arriving change nothing
+
+  // Settles once the page is parsed and its scripts have run (the loading indicator, forms.js).
+  const parsed = new Promise(resolve => {
+    if (document.readyState !== 'loading') resolve();
+    else document.addEventListener('DOMContentLoaded', () => resolve(), {once: true});
+  });
 
   function element(id) { return document.getElementById(id); }
 
@@ -137,7 +144,7 @@ var VivovozBoot = (function () {
     }
   }
 
-  async function boot({program, list, module}) {
+  async function boot({program, list, module: makeModule}) {
     if (location.protocol === 'file:')
       throw new BootFailure('Opened from a file',
         'This page was opened from a file:// address, where browsers do not let it load its program. ' +
@@ -174,6 +181,8 @@ var VivovozBoot = (function () {
     const rejected = settled.find(result => result.status === 'rejected');
     if (rejected) throw rejected.reason;
     const [compiledModule, scriptBytes, files] = settled.map(result => result.value);
+    await parsed;
+    const module = makeModule();
 
     return new Promise((resolve, reject) => {
       window.Module = Object.assign(module, {
@@ -200,10 +209,11 @@ var VivovozBoot = (function () {
   }
 
   /// Starts `program` (its .wasm and .js beside the page) with the content of file list `list`;
-  /// `module` is the page's Module object (VivovozPage.module). Resolves once the program runs;
-  /// any failure is shown in the page instead.
+  /// `module()` gives the page's Module object (VivovozPage.module), asked for once the page is
+  /// parsed. Resolves once the program runs; any failure is shown in the page instead.
   function start(options) {
-    return boot(options).catch(failure => {
+    return boot(options).catch(async failure => {
+      await parsed;
       showFailure(failure instanceof BootFailure ? failure : new BootFailure(kCannotStart, String(failure)));
     });
   }
