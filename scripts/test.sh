@@ -11,8 +11,9 @@
 #  4. the soak test: both programs driven on Xvfb for SOAK_SECONDS (default 120);
 #  5. the Debian package: checked by lintian, AppStream and desktop-file-validate, then built,
 #     installed, started and removed (needs root or sudo, else skipped);
-#  6. the browser pages: built with emscripten, driven in headless chromium (their tools are
-#     set up by scripts/setup-web.sh, which the browser scripts run).
+#  6. the browser pages: built with emscripten, driven in chromium (with WebGL 2, and with WebGL 1
+#     alone) and in Firefox (their tools are set up by scripts/setup-web.sh, which the browser
+#     scripts run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-tests.sh

@@ -1,8 +1,7 @@
-// What the pages' forms share: loading the content into the program's file system before it
-// starts, the message dialog, menus, buttons, the dialogs' visibility and the closed state.
-// Keys and focus are web/keyboard.js, touch web/touch.js, the canvas's size web/view-size.js.
-// Loaded before the program's own script; VivovozPage.module() gives the `Module` object that
-// script picks up.
+// What the pages' forms share: the message dialog, menus, buttons, the dialogs' visibility and
+// the closed state. Keys and focus are web/keyboard.js, touch web/touch.js, the canvas's size
+// web/view-size.js, the start-up web/boot.js. VivovozPage.module() gives the `Module` object
+// boot.js starts the program's script with.
 'use strict';
 
 var VivovozPage = (function () {
@@ -68,21 +67,6 @@ var VivovozPage = (function () {
     if (first) first.focus();
   }
 
-  // The files of `list` (one path a line, relative to the page) into the same paths of the
-  // program's file system; a file the server does not have is left out, as a missing file.
-  function loadContent(list) {
-    Module.addRunDependency('content');
-    const write = (path, data) => {
-      const folder = path.substring(0, path.lastIndexOf('/'));
-      if (folder) FS.mkdirTree('/' + folder);
-      FS.writeFile('/' + path, new Uint8Array(data));
-    };
-    fetch(list).then(response => response.text()).then(text => Promise.all(
-      text.split('\n').filter(line => line).map(path => fetch(path).then(response =>
-        response.ok ? response.arrayBuffer().then(data => write(path, data)) : null))))
-      .finally(() => Module.removeRunDependency('content'));
-  }
-
   function bindControls(form) {
     document.getElementById('message-ok').addEventListener('click', closeMessage);
     document.getElementById('message').addEventListener('cancel', event => { event.preventDefault(); closeMessage(); });
@@ -107,10 +91,9 @@ var VivovozPage = (function () {
     VivovozViewSize.programStarted(() => command('ViewResized'));
   }
 
-  /// The Module object for a page: its content list and the name of its main form.
-  function module(contentList, form) {
+  /// The Module object for a page whose main form is `form` (boot.js adds the loading).
+  function module(form) {
     return {
-      preRun: [() => loadContent(contentList)],
       onRuntimeInitialized: () => bindControls(form),
       print: text => console.log(text),
       printErr: text => console.error(text),

@@ -1,8 +1,8 @@
 #pragma once
 // What the GL 1.1 layer asks of the graphics device: clear, hold 2D textures, keep vertex
 // arrays (display lists' geometry) and draw triangles transformed, lit and textured as
-// fixed-function OpenGL does. The browser build implements it over WebGL 2 (webgl_backend.cpp);
-// the tests record the calls.
+// fixed-function OpenGL does. The browser build implements it over WebGL 2 or 1
+// (webgl_backend.cpp); the tests record the calls.
 
 #include <array>
 #include <cstdint>

@@ -4,10 +4,11 @@
 
 #include <cstring>
 
-// The WebGL side lives in Module.webgl11: the context, the program's uniform locations, the
-// buffers of stored geometry (by handle; handle 0 is the buffer immediate-mode vertices are
-// streamed through) and the textures (by handle; handle 0 is the one made with the context). Enum values are shared with OpenGL, except GL_CLAMP, which
-// WebGL lacks: it becomes CLAMP_TO_EDGE.
+// The WebGL side lives in Module.webgl11: the context (WebGL 2, or WebGL 1 where that is all the
+// browser has), the program's uniform locations, the buffers of stored geometry (by handle;
+// handle 0 is the buffer immediate-mode vertices are streamed through) and the textures (by
+// handle; handle 0 is the one made with the context). Enum values are shared with OpenGL, except
+// GL_CLAMP, which WebGL lacks: it becomes CLAMP_TO_EDGE.
 //
 // The vertex shader is fixed-function OpenGL's per-vertex work: model-view and projection,
 // the normal through the inverse transpose (not renormalised), one light with the front
@@ -18,7 +19,10 @@
 EM_JS(int, webgl11_create, (const char* selector), {
   const canvas = document.querySelector(UTF8ToString(selector));
   if (!canvas) return 0;
-  const gl = canvas.getContext('webgl2', {antialias: false, depth: true, alpha: false, preserveDrawingBuffer: true});
+  const options = {antialias: false, depth: true, alpha: false, preserveDrawingBuffer: true};
+  let gl = canvas.getContext('webgl2', options);
+  const webgl2 = !!gl;
+  if (!gl) gl = canvas.getContext('webgl', options);
   if (!gl) return 0;
   const compile = (type, text) => {
     const shader = gl.createShader(type);
@@ -28,9 +32,15 @@ EM_JS(int, webgl11_create, (const char* selector), {
     return shader;
   };
   const program = gl.createProgram();
-  // (EM_JS joins its lines, so the version line ends in an explicit newline.)
-  gl.attachShader(program, compile(gl.VERTEX_SHADER, '#version 300 es\n' +
-    'in vec3 position; in vec3 normal; in vec2 texcoord; in float source;' +
+  // GLSL ES 3.00 on WebGL 2. On WebGL 1, GLSL ES 1.00 has no flat varyings: each vertex also
+  // carries its triangle's last corner, and every corner lights that one, so the triangle
+  // takes one colour as OpenGL's flat shading gives it. (EM_JS joins its lines, so the version
+  // and #define lines end in explicit newlines.)
+  gl.attachShader(program, compile(gl.VERTEX_SHADER,
+    (webgl2 ? '#version 300 es\n#define IN in\n#define OUT out\n#define FLAT_OUT flat out\n'
+            : '#define IN attribute\n#define OUT varying\n#define FLAT_OUT varying\n' +
+              'attribute vec3 last_position; attribute vec3 last_normal; attribute float last_source;') +
+    'IN vec3 position; IN vec3 normal; IN vec2 texcoord; IN float source;' +
     'uniform mat4 modelview, projection; uniform mat3 normal_matrix;' +
     'uniform vec3 current_normal; uniform vec2 current_texcoord;' +
     'uniform bool lighting, light_on;' +
@@ -38,14 +48,11 @@ EM_JS(int, webgl11_create, (const char* selector), {
     'uniform vec4 material_ambient, material_diffuse, material_specular, material_emission;' +
     'uniform float shininess;' +
     'uniform bool gen_s, gen_t; uniform vec4 plane_s, plane_t;' +
-    'out vec4 colour; flat out vec4 flat_colour; out vec2 coordinate;' +
-    'void main() {' +
-    '  vec4 object = vec4(position, 1.0);' +
-    '  vec4 eye = modelview * object;' +
-    '  gl_Position = projection * eye;' +
-    '  int from = int(source + 0.5);' +
-    '  vec3 n = (from == 1 || from == 3) ? current_normal : normal;' +
-    '  vec2 t = from >= 2 ? current_texcoord : texcoord;' +
+    'OUT vec4 colour; FLAT_OUT vec4 flat_colour; OUT vec2 coordinate;' +
+    'vec4 lit(vec3 at, vec3 own_normal, float from_source) {' +
+    '  vec4 eye = modelview * vec4(at, 1.0);' +
+    '  int from = int(from_source + 0.5);' +
+    '  vec3 n = (from == 1 || from == 3) ? current_normal : own_normal;' +
     '  vec4 c = vec4(1.0);' +
     '  if (lighting) {' +
     '    vec3 sum = material_emission.rgb + material_ambient.rgb * 0.2;' +
@@ -64,13 +71,22 @@ EM_JS(int, webgl11_create, (const char* selector), {
     '    }' +
     '    c = clamp(vec4(sum, material_diffuse.a), 0.0, 1.0);' +
     '  }' +
-    '  colour = c; flat_colour = c;' +
+    '  return c;' +
+    '}' +
+    'void main() {' +
+    '  vec4 object = vec4(position, 1.0);' +
+    '  gl_Position = projection * (modelview * object);' +
+    '  vec2 t = int(source + 0.5) >= 2 ? current_texcoord : texcoord;' +
+    '  colour = lit(position, normal, source);' +
+    (webgl2 ? '  flat_colour = colour;' : '  flat_colour = lit(last_position, last_normal, last_source);') +
     '  coordinate = vec2(gen_s ? dot(plane_s, object) : t.x, gen_t ? dot(plane_t, object) : t.y);' +
     '}'));
-  gl.attachShader(program, compile(gl.FRAGMENT_SHADER, '#version 300 es\n' +
-    'precision highp float;' +
+  gl.attachShader(program, compile(gl.FRAGMENT_SHADER,
+    (webgl2 ? '#version 300 es\n#define IN in\n#define FLAT_IN flat in\nprecision highp float; out vec4 fragment;'
+            : '#define IN varying\n#define FLAT_IN varying\n#define fragment gl_FragColor\n#define texture texture2D\n' +
+              'precision highp float;') +
     'uniform bool smooth_shading, textured; uniform sampler2D picture;' +
-    'in vec4 colour; flat in vec4 flat_colour; in vec2 coordinate; out vec4 fragment;' +
+    'IN vec4 colour; FLAT_IN vec4 flat_colour; IN vec2 coordinate;' +
     'void main() {' +
     '  vec4 c = smooth_shading ? colour : flat_colour;' +
     '  fragment = textured ? c * texture(picture, coordinate) : c;' +
@@ -83,15 +99,16 @@ EM_JS(int, webgl11_create, (const char* selector), {
     const name = gl.getActiveUniform(program, i).name;
     uniforms[name] = gl.getUniformLocation(program, name);
   }
-  const attributes = [['position', 3, 0], ['normal', 3, 12], ['texcoord', 2, 24], ['source', 1, 32]].map(
-    ([name, size, offset]) => [gl.getAttribLocation(program, name), size, offset]);
+  const layout = [['position', 3, 0], ['normal', 3, 12], ['texcoord', 2, 24], ['source', 1, 32]];
+  if (!webgl2) layout.push(['last_position', 3, 36], ['last_normal', 3, 48], ['last_source', 1, 60]);
+  const attributes = layout.map(([name, size, offset]) => [gl.getAttribLocation(program, name), size, offset]);
   attributes.forEach(([location]) => gl.enableVertexAttribArray(location));
   const texture = gl.createTexture();
   gl.bindTexture(gl.TEXTURE_2D, texture);
   gl.pixelStorei(gl.UNPACK_ALIGNMENT, 1);
   gl.uniform1i(uniforms.picture, 0);
-  Module.webgl11 = {gl: gl, uniforms: uniforms, attributes: attributes, buffers: [gl.createBuffer()], bound: -1, next: 1,
-                    textures: [texture], next_texture: 1};
+  Module.webgl11 = {gl: gl, version: webgl2 ? 2 : 1, stride: webgl2 ? 36 : 64, uniforms: uniforms, attributes: attributes,
+                    buffers: [gl.createBuffer()], bound: -1, next: 1, textures: [texture], next_texture: 1};
   return 1;
 });
 
@@ -126,7 +143,7 @@ EM_JS(void, webgl11_bind_texture, (int handle), {
 
 EM_JS(void, webgl11_texture_image, (int width, int height, const unsigned char* rgb), {
   const gl = Module.webgl11.gl;
-  gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGB8, width, height, 0, gl.RGB, gl.UNSIGNED_BYTE,
+  gl.texImage2D(gl.TEXTURE_2D, 0, Module.webgl11.version == 2 ? gl.RGB8 : gl.RGB, width, height, 0, gl.RGB, gl.UNSIGNED_BYTE,
                 HEAPU8.subarray(rgb, rgb + width * height * 3));
 });
 
@@ -139,13 +156,24 @@ EM_JS(void, webgl11_texture_sampling, (int wrap_s, int wrap_t, int mag, int min)
   gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, min);
 });
 
-// Vertices are nine floats: position, normal, texture coordinate, attribute source.
+// Vertices are nine floats: position, normal, texture coordinate, attribute source. On WebGL 1
+// each takes seven more: the position, normal and source of its triangle's last corner.
 EM_JS(void, webgl11_upload, (int handle, const float* data, int vertex_count), {
   const w = Module.webgl11;
+  let vertices = HEAPF32.subarray(data >> 2, (data >> 2) + vertex_count * 9);
+  if (w.stride == 64) {
+    const wide = new Float32Array(vertex_count * 16);
+    for (let i = 0; i < vertex_count; ++i) {
+      const last = Math.min(i - i % 3 + 2, vertex_count - 1) * 9;
+      wide.set(vertices.subarray(i * 9, i * 9 + 9), i * 16);
+      wide.set(vertices.subarray(last, last + 6), i * 16 + 9);
+      wide[i * 16 + 15] = vertices[last + 8];
+    }
+    vertices = wide;
+  }
   w.gl.bindBuffer(w.gl.ARRAY_BUFFER, w.buffers[handle]);
   w.bound = handle;
-  w.gl.bufferData(w.gl.ARRAY_BUFFER, HEAPF32.subarray(data >> 2, (data >> 2) + vertex_count * 9),
-                  handle ? w.gl.STATIC_DRAW : w.gl.STREAM_DRAW);
+  w.gl.bufferData(w.gl.ARRAY_BUFFER, vertices, handle ? w.gl.STATIC_DRAW : w.gl.STREAM_DRAW);
 });
 
 EM_JS(int, webgl11_new_buffer, (), {
@@ -170,7 +198,7 @@ EM_JS(void, webgl11_draw, (int handle, int first, int count, const float* s), {
     gl.bindBuffer(gl.ARRAY_BUFFER, w.buffers[handle]);
     w.bound = handle;
   }
-  w.attributes.forEach(([location, size, offset]) => gl.vertexAttribPointer(location, size, gl.FLOAT, false, 36, offset));
+  w.attributes.forEach(([location, size, offset]) => gl.vertexAttribPointer(location, size, gl.FLOAT, false, w.stride, offset));
   gl.uniformMatrix4fv(u.modelview, false, f.subarray(0, 16));
   gl.uniformMatrix4fv(u.projection, false, f.subarray(16, 32));
   gl.uniformMatrix3fv(u.normal_matrix, false, f.subarray(32, 41));

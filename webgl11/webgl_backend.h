@@ -1,7 +1,7 @@
 #pragma once
-// The drawing device over a WebGL 2 context of a page's canvas (browser build only): vertex
-// arrays in WebGL buffers, transformed, lit and textured per vertex by a shader that does what
-// fixed-function OpenGL does.
+// The drawing device over a WebGL 2 (else WebGL 1) context of a page's canvas (browser build
+// only): vertex arrays in WebGL buffers, transformed, lit and textured per vertex by a shader
+// that does what fixed-function OpenGL does.
 
 #include <string>
 
@@ -11,9 +11,10 @@ namespace webgl11 {
 
 class WebGlBackend : public Backend {
  public:
-  /// Creates the WebGL 2 context (no antialiasing, a depth buffer, the drawing kept between
-  /// frames as a desktop window keeps it) on the canvas `canvas_selector` names, with its shader
-  /// and default texture. False when the page has no such canvas or no WebGL 2.
+  /// Creates the WebGL 2 context, or a WebGL 1 one where the browser has no WebGL 2 (no
+  /// antialiasing, a depth buffer, the drawing kept between frames as a desktop window keeps it)
+  /// on the canvas `canvas_selector` names, with its shader and default texture. False when the
+  /// page has no such canvas or no WebGL.
   bool Create(const std::string& canvas_selector);
 
   void Clear(bool colour, bool depth, const float rgba[4]) override;

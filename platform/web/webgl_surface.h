@@ -1,8 +1,8 @@
 #pragma once
 // The rendering surface of the browser build: a page's canvas, drawn through the GL 1.1 layer
-// over WebGL 2. Presenting sends the batched triangles; the browser shows the canvas when the
-// handler returns. The page (web/view-size.js) sizes the canvas's backing store to the device
-// pixels it covers; the window keeps its stored size in window pixels.
+// over WebGL 2 (or 1). Presenting sends the batched triangles; the browser shows the canvas
+// when the handler returns. The page (web/view-size.js) sizes the canvas's backing store to the
+// device pixels it covers; the window keeps its stored size in window pixels.
 
 #include <memory>
 #include <string>
@@ -21,7 +21,7 @@ class WebGlSurface : public RenderSurface {
       : selector_(std::move(canvas_selector)), window_width_(window_width) {}
   ~WebGlSurface() override { DeleteContext(); }
 
-  /// Gives 24 colour and 24 depth bits, double-buffered, when WebGL 2 is there.
+  /// Gives 24 colour and 24 depth bits, double-buffered, when the page has WebGL (2, or else 1).
   bool CreateContext(PixelFormatDescriptor& requested) override;
   void MakeCurrent() override;
   void Present() override;

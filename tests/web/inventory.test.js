@@ -1,4 +1,4 @@
-// The inventory page in headless chromium against the desktop program's behaviour.
+// The inventory page, in chromium and Firefox, against the desktop program's behaviour.
 'use strict';
 
 const test = require('node:test');

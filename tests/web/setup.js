@@ -8,7 +8,8 @@ const {execFileSync} = require('node:child_process');
 const repo = path.resolve(__dirname, '../..');
 const web = process.env.VIVOVOZ_WEB_DIR || path.join(repo, 'build-web');
 const tool = process.env.VIVOVOZ_TOOL || path.join(repo, 'build/bin/vivovoz');
-const output = path.join(web, 'test-output');
+// One folder of pictures for each browser the tests run in (VIVOVOZ_BROWSER, see browser.js).
+const output = path.join(web, 'test-output', process.env.VIVOVOZ_BROWSER || 'chromium');
 fs.mkdirSync(output, {recursive: true});
 
 /// The largest mean difference per colour channel (0..255) between a page's frame and the

@@ -1,4 +1,4 @@
-// The walk-through page in headless chromium against the desktop program's behaviour.
+// The walk-through page, in chromium and Firefox, against the desktop program's behaviour.
 'use strict';
 
 const test = require('node:test');
@@ -18,6 +18,14 @@ async function pressKeys(page, list) {
     const [name, count] = item.split('*');
     for (let i = 0; i < Number(count || 1); ++i) await page.keyboard.press(kBrowserKeys[name] || name);
   }
+}
+
+// Clicks field `id`, selects its text and types `text` over it (a triple click does not select
+// in every browser's automation).
+async function replaceText(page, id, text) {
+  await page.click('#' + id);
+  await page.$eval('#' + id, e => e.select());
+  await page.keyboard.type(text);
 }
 
 test.describe('walk-through page', () => {
@@ -94,8 +102,7 @@ test.describe('walk-through page', () => {
     assert.strictEqual(await page.$eval('#Form2', e => e.hidden), false);
     assert.strictEqual(await value('Edit1'), '0');
     // Typed values are taken when the focus moves on to another control of the dialog.
-    await page.click('#Edit1', {clickCount: 3});
-    await page.keyboard.type('2.5');
+    await replaceText(page, 'Edit1', '2.5');
     await page.keyboard.press('Tab');
     await page.keyboard.press('ArrowRight');  // the dialog's key preview: the integer plus one
     assert.strictEqual(await value('Edit7'), '1');
@@ -108,8 +115,7 @@ test.describe('walk-through page', () => {
     assert.strictEqual(await value('Edit1'), '2.5');
     assert.strictEqual(await value('Edit7'), '2');
     // Text that is no number is reported, as on the desktop.
-    await page.click('#Edit2', {clickCount: 3});
-    await page.keyboard.type('abc');
+    await replaceText(page, 'Edit2', 'abc');
     await page.click('#Edit3');
     await page.waitForSelector('#message[open]');
     assert.strictEqual(await page.$eval('#message-text', e => e.textContent), "'abc' is not a valid floating point value");
@@ -122,7 +128,12 @@ test.describe('walk-through page', () => {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'vivovoz-web-'));
     try {
       fs.cpSync(web, folder, {recursive: true, filter: source => !source.includes('test-output') && !source.includes('cmake')});
-      fs.rmSync(path.join(folder, 'drive_c/objects/models/lamp.geo'));
+      // The file is gone from the content and from its list, as if never built.
+      const missingModel = 'drive_c/objects/models/lamp.geo';
+      for (const copy of ['', '.gz', '.br']) fs.rmSync(path.join(folder, missingModel + copy), {force: true});
+      const list = path.join(folder, 'walkthrough-files.txt');
+      fs.writeFileSync(list, fs.readFileSync(list, 'utf8').split('\n').filter(line => !line.endsWith(' ' + missingModel)).join('\n'));
+      for (const copy of ['.gz', '.br']) fs.rmSync(list + copy, {force: true});
       const desktop = desktopRender(['walkthrough'], path.join(folder, 'missing.png'), {VIVOVOZ_DRIVE_C: path.join(folder, 'drive_c')});
       assert.strictEqual(desktop.status, 1);
       // The tool prints "location: message"; the report shows the message, then the location.
