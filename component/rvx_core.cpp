@@ -115,9 +115,12 @@ void RAVAZazidez::SetViewport(int x, int y, int width, int height) {
   // by the programs) keeps the previous aspect instead of dividing by zero.
   if (height != 0) aspect_ = static_cast<float>(static_cast<double>(width) / height);
   RVX_REQUIRE_CONTEXT();
-  // Window pixels become device pixels so the picture fills a high-DPI window.
+  // Window pixels become device pixels so the picture fills a high-DPI window, counted from the
+  // surface's own corner when it covers only part of the window area.
   const double ratio = surface_.DevicePixelRatio();
-  glViewport(static_cast<GLint>(std::lround(x * ratio)), static_cast<GLint>(std::lround(y * ratio)),
+  int origin_x = 0, origin_y = 0;
+  surface_.SurfaceOrigin(origin_x, origin_y);
+  glViewport(static_cast<GLint>(std::lround(x * ratio)) - origin_x, static_cast<GLint>(std::lround(y * ratio)) - origin_y,
              static_cast<GLsizei>(std::lround(width * ratio)), static_cast<GLsizei>(std::lround(height * ratio)));
   LoadPerspective();
 }

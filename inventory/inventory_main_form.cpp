@@ -10,7 +10,7 @@ TForm1::TForm1() {
   SetCaption("Orvane's New Game");
   SetStoredFont("MS Sans Serif", 8);
 
-  // The component draws into the whole client area; the panels lie over it.
+  // The view is the whole client area; the panels lie over it.
   View = new platform::GlView(this);
   // The view stands for the window's own client area, not a control: no tab stop, and a click
   // on it leaves the focus where it is.
@@ -48,6 +48,9 @@ TForm1::TForm1() {
 
   Panel1->raise();
   Panel2->raise();
+  // The panels' sizes are fixed (the bar's height, the description's width): the picture leaves
+  // out what they cover, and the viewport keeps the coordinates of the whole client area.
+  View->SetCoveredMargins(QMargins(Panel2->width(), 0, 0, Panel1->height()));
   setTabOrder(BButPrev, BButNext);
   setTabOrder(BButNext, BitBtn3);
   setTabOrder(BitBtn3, BitBtn4);
@@ -73,7 +76,11 @@ void TForm1::FormShow() {
   Screen->Show(InventoryViewport(OuterWidth(), OuterHeight(), Panel2->width(), Panel1->height()));
 }
 
-void TForm1::Timer1Timer() { Screen->DrawFrame(); }
+// One frame per tick; a frame that a message box inside it let further frames interrupt shows
+// nothing at its end (see GlViewSurface::DrawFrame).
+void TForm1::Timer1Timer() {
+  Surface->DrawFrame([this] { Screen->DrawFrame(); });
+}
 void TForm1::BButNextClick() { Screen->NextItem(); }
 void TForm1::BButPrevClick() { Screen->PreviousItem(); }
 void TForm1::FormDblClick() { Screen->ToggleShading(); }

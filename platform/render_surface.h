@@ -28,6 +28,14 @@ class RenderSurface {
 
   /// Device pixels per window pixel (1 on ordinary screens, 2 on high-DPI ones).
   virtual double DevicePixelRatio() const = 0;
+
+  /// Where the surface's lower-left corner lies in the window area whose coordinates the
+  /// viewport is given in, in device pixels: (0, 0) for a surface that covers that whole area,
+  /// more for one that leaves out the parts a window's own controls cover.
+  virtual void SurfaceOrigin(int& x, int& y) const {
+    x = 0;
+    y = 0;
+  }
 };
 
 }  // namespace platform

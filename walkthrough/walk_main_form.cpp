@@ -47,7 +47,11 @@ TForm1::TForm1() {
 TForm1::~TForm1() = default;
 
 void TForm1::FormShow() { Courtyard->Show(OuterWidth(), OuterHeight()); }
-void TForm1::Timer1Timer() { Courtyard->DrawFrame(); }
+// One frame per tick; a frame that a message box inside it let further frames interrupt shows
+// nothing at its end (see GlViewSurface::DrawFrame).
+void TForm1::Timer1Timer() {
+  Surface->DrawFrame([this] { Courtyard->DrawFrame(); });
+}
 void TForm1::FormResize() { Courtyard->Resize(OuterWidth(), OuterHeight()); }
 void TForm1::FormKeyDown(int virtual_key) { Courtyard->KeyDown(virtual_key); }
 void TForm1::FormClose() { Courtyard->Close(); }

@@ -1,14 +1,12 @@
 #include "platform/qt/screenshot.h"
 
-#include <GL/gl.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QOpenGLContext>
 #include <QStandardPaths>
-#include <cmath>
+#include <QTimer>
 #include <cstdio>
+#include <memory>
 
 #include "platform/qt/gl_view.h"
 
@@ -24,26 +22,6 @@ QString ScreenshotFileName(const QString& program, const QDateTime& when, int at
   QString name = program + when.toString("-yyyy-MM-dd-HHmmss");
   if (attempt > 1) name += QString("-%1").arg(attempt);
   return name + ".png";
-}
-
-QImage ReadViewFrame(GlView& view) {
-  view.makeCurrent();
-  if (!view.context() || !view.context()->isValid()) return QImage();
-  const double ratio = view.devicePixelRatioF();
-  const int width = static_cast<int>(std::lround(view.width() * ratio));
-  const int height = static_cast<int>(std::lround(view.height() * ratio));
-  if (width <= 0 || height <= 0) return QImage();
-
-  // Rows of a QImage are padded to 4 bytes; read one row at a time with byte packing, bottom
-  // row of the framebuffer into the last image row.
-  QImage frame(width, height, QImage::Format_RGB888);
-  GLint pack_alignment = 4;
-  glGetIntegerv(GL_PACK_ALIGNMENT, &pack_alignment);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  for (int y = 0; y < height; ++y)
-    glReadPixels(0, height - 1 - y, width, 1, GL_RGB, GL_UNSIGNED_BYTE, frame.scanLine(y));
-  glPixelStorei(GL_PACK_ALIGNMENT, pack_alignment);
-  return frame;
 }
 
 QString SaveScreenshot(const QImage& frame, const QString& folder, const QString& program) {
@@ -62,8 +40,9 @@ QString SaveScreenshot(const QImage& frame, const QString& folder, const QString
   return QString();
 }
 
-void TakeScreenshot(GlView& view) {
-  const QImage frame = ReadViewFrame(view);
+namespace {
+
+void SaveFrame(const QImage& frame) {
   if (frame.isNull()) {
     std::fprintf(stderr, "screenshot: the view has drawn nothing yet\n");
     return;
@@ -76,6 +55,24 @@ void TakeScreenshot(GlView& view) {
   }
   std::printf("%s\n", qPrintable(path));
   std::fflush(stdout);
+}
+
+}  // namespace
+
+void TakeScreenshot(GlView& view) {
+  // The frame comes with the view's next swap; a view that stops drawing never sends it.
+  auto pending = std::make_shared<bool>(true);
+  view.ReadNextFrame([pending](const QImage& frame) {
+    if (!*pending) return;
+    *pending = false;
+    SaveFrame(frame);
+  });
+  if (!*pending) return;
+  QTimer::singleShot(1000, &view, [pending] {
+    if (!*pending) return;
+    *pending = false;
+    std::fprintf(stderr, "screenshot: the view draws no frames\n");
+  });
 }
 
 }  // namespace platform

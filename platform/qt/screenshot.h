@@ -20,19 +20,17 @@ QString ScreenshotFolder();
 /// (`attempt` counts from 1).
 QString ScreenshotFileName(const QString& program, const QDateTime& when, int attempt);
 
-/// The frame `view` last drew, read back from its framebuffer as an RGB image of the view's
-/// size in device pixels, top row first. Makes the view's context current (it stays current,
-/// as the 3D component expects). A null image when the view has no valid context yet.
-QImage ReadViewFrame(GlView& view);
 
 /// Saves `frame` as a PNG file in `folder`, named by ScreenshotFileName for `program` and the
 /// current time; never overwrites a file (takes the next attempt's name instead). Returns the
 /// file's path, or an empty string when it could not be written.
 QString SaveScreenshot(const QImage& frame, const QString& folder, const QString& program);
 
-/// What the Print key does: reads `view`'s frame and saves it for the running application (its
+/// What the Print key does: takes the next frame `view` shows (GlView::ReadNextFrame, an RGB
+/// image of the view's size in device pixels) and saves it for the running application (its
 /// application name) in ScreenshotFolder(); prints the path on standard output, or a reason on
-/// standard error when nothing could be saved.
+/// standard error when nothing could be saved. Returns before the frame comes; a view that
+/// shows no frame within a second is reported as drawing none.
 void TakeScreenshot(GlView& view);
 
 }  // namespace platform

@@ -20,17 +20,15 @@ void Timer::SetEnabled(bool enabled) {
 }
 
 void Timer::Tick() {
-  if (in_tick_) return;
-  in_tick_ = true;
-  // The frame has ended once its exception has left it: report it outside the guard so that
-  // further ticks draw frames behind the error report.
+  // A repeating precise timer keeps its phase and fires early after a late tick; restarting it
+  // here counts the next interval from this tick.
+  timer_.start();
   std::exception_ptr error;
   try {
     on_timer_();
   } catch (...) {
     error = std::current_exception();
   }
-  in_tick_ = false;
   if (error) Guarded([&] { std::rethrow_exception(error); });
 }
 

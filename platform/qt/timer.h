@@ -1,7 +1,13 @@
 #pragma once
 // The form timer: calls its handler every Interval milliseconds while enabled, through the
-// error guard. A tick that arrives while the previous tick's handler is still running (a
-// message box opened inside it runs a nested event loop) is skipped, so frames never nest.
+// error guard.
+//
+// Each tick starts the next interval when it arrives, so a tick that comes late (the event loop
+// was busy) delays the ones after it instead of being made up by shorter intervals: ticks are
+// never closer together than the interval. Ticks also arrive while a handler waits in a message
+// box that it opened (the box's event loop dispatches them): the handler then runs again inside
+// itself, as the original platform's timer messages did. An error the handler raises is
+// reported once its tick has ended, so further ticks go on behind the error report.
 
 #include <QObject>
 #include <QTimer>
@@ -23,7 +29,6 @@ class Timer : public QObject {
 
   QTimer timer_;
   std::function<void()> on_timer_;
-  bool in_tick_ = false;
 };
 
 }  // namespace platform

@@ -70,12 +70,13 @@ ViewWindow::ViewWindow(ViewOptions options) : options_(std::move(options)) {
   redraw_.setSingleShot(true);
   redraw_.setInterval(0);
   connect(&redraw_, &QTimer::timeout, this, [this] { platform::Guarded([this] { DrawFrame(); }); });
-  // The view's framebuffer is made anew on a resize: draw the frame again.
-  connect(view_, &QOpenGLWidget::resized, this, [this] {
+  // A resized view needs the viewport again; an exposed one shows nothing until it is drawn.
+  connect(view_, &platform::GlView::Resized, this, [this] {
     if (!started_) return;
     renderer_->SetViewport(ViewportWidth(), ViewportHeight());
     RequestFrame();
   });
+  connect(view_, &platform::GlView::Exposed, this, [this] { RequestFrame(); });
   view_->OnDrag = [this](Qt::MouseButton button, QPoint delta) {
     if (button == Qt::LeftButton) {
       camera_.Orbit(static_cast<float>(delta.x()) * kDegreesPerPixel, static_cast<float>(delta.y()) * kDegreesPerPixel);
