@@ -12,8 +12,9 @@ READINGS=60 CAP=20.5
 
 # rates ID N: the rates of the next N captions window ID gets, one a line.
 rates() {
-  { timeout 90 xprop -id "$1" -spy _NET_WM_NAME || true; } |
-    sed -nE 's/^_NET_WM_NAME\(UTF8_STRING\) = "Frame Rate : ([0-9.]+) per sec"$/\1/p' | sed -n "3,$(($2 + 2))p;$(($2 + 2))q"
+  { timeout 90 stdbuf -oL xprop -id "$1" -spy _NET_WM_NAME || true; } |
+    sed -unE 's/^_NET_WM_NAME\(UTF8_STRING\) = "Frame Rate : ([0-9.]+) per sec"$/\1/p' |
+    sed -n "3,$(($2 + 2))p;$(($2 + 2))q" || true
 }
 
 # check_rates WHAT FILE: fails when FILE holds fewer than READINGS rates or one above CAP.

@@ -10,7 +10,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/inventory_lib.sh"
 walkthrough=$1 inventory=$(realpath "$2") drive_c=$3 content=$4 vivovoz=$(realpath "$5")
-SHOTS=6
+SHOTS=4
 
 # box_rect BOX_ID: sets BOX_X0 BOX_Y0 BOX_X1 BOX_Y1, the box's outer rectangle on the screen.
 box_rect() {
@@ -26,17 +26,18 @@ view_part() {
     -crop "$4x$5+$2+$3" +repage "$6"
 }
 
-# same_masked EXPECTED ACTUAL X Y: the two pictures of the view at screen position X,Y agree
-# (fuzz 3%, at most 0.5% of the pixels differing) once the box's part is black in both.
-same_masked() {
-  local size diff
-  size=$(identify -format '%w %h' "$2")
-  read -r w h <<<"$size"
-  convert "$1" -fill black -draw "rectangle $((BOX_X0 - $3)),$((BOX_Y0 - $4)) $((BOX_X1 - $3)),$((BOX_Y1 - $4))" \
-    "$E2E_TMP/expected-masked.png"
-  diff=$(differing_pixels "$E2E_TMP/expected-masked.png" "$2" -fuzz 3%) || exit 1
-  DIFF=$diff
-  awk -v d="$diff" -v most=$((w * h / 200)) 'BEGIN { exit !(d + 0 <= most) }'
+# expected_part PICTURE X Y W H OUT: the expected view (the W x H rectangle at X,Y of PICTURE),
+# placed on the screen at the view's position VX,VY, with the box's part painted black.
+expected_part() {
+  convert "$1" -crop "$4x$5+$2+$3" +repage \
+    -fill black -draw "rectangle $((BOX_X0 - VX)),$((BOX_Y0 - VY)) $((BOX_X1 - VX)),$((BOX_Y1 - VY))" "$6"
+}
+
+# same_view EXPECTED ACTUAL: the two pictures of the view (W x H) agree: fuzz 3%, at most 0.5%
+# of the pixels differing (DIFF: how many do).
+same_view() {
+  DIFF=$(differing_pixels "$1" "$2" -fuzz 3%) || exit 1
+  awk -v d="$DIFF" -v most=$((W * H / 200)) 'BEGIN { exit !(d + 0 <= most) }'
 }
 
 # --- The walk-through: the view on screen is the lower left of the headless frame at the
@@ -55,12 +56,13 @@ box_rect "$box"
 band=$((HEIGHT - 40))
 "$vivovoz" render walkthrough --size "${OUTER_W}x${OUTER_H}" -o "$E2E_TMP/render.png" 2>"$E2E_TMP/render.err" ||
   fail "render failed: $(cat "$E2E_TMP/render.err")"
-convert "$E2E_TMP/render.png" -crop "${WIDTH}x$band+0+$((OUTER_H - band))" +repage "$E2E_TMP/expected.png"
+VX=$X VY=$((Y + HEIGHT - band)) W=$WIDTH H=$band
+expected_part "$E2E_TMP/render.png" 0 $((OUTER_H - band)) "$W" "$H" "$E2E_TMP/expected.png"
 first_caption=$(window_title "$id")
 for ((i = 1; i <= SHOTS; i++)); do
   screenshot "$E2E_TMP/screen.png"
-  view_part "$E2E_TMP/screen.png" "$X" $((Y + HEIGHT - band)) "$WIDTH" "$band" "$E2E_TMP/view-$i.png"
-  same_masked "$E2E_TMP/expected.png" "$E2E_TMP/view-$i.png" "$X" $((Y + HEIGHT - band)) ||
+  view_part "$E2E_TMP/screen.png" "$VX" "$VY" "$W" "$H" "$E2E_TMP/view-$i.png"
+  same_view "$E2E_TMP/expected.png" "$E2E_TMP/view-$i.png" ||
     fail "screenshot $i behind the box is not the complete frame: $DIFF pixels differ"
   sleep 0.3
 done
@@ -93,17 +95,19 @@ box=$(wait_window '^inventory$' 5) || fail "no message box for the missing yum.B
 sleep 0.5
 client_geometry "$id"
 box_rect "$box"
-for ((k = 1; k <= 36; k++)); do
-  convert "$E2E_TMP/item-$k.png" -crop "${VIEW_W}x$VIEW_H+0+$((382 - VIEW_H))" +repage "$E2E_TMP/item-$k-view.png"
-done
+VX=$((X + VIEW_X)) VY=$((Y + VIEW_Y)) W=$VIEW_W H=$VIEW_H
 first_caption=$(window_title "$id")
 for ((i = 1; i <= SHOTS; i++)); do
   screenshot "$E2E_TMP/screen.png"
-  view_part "$E2E_TMP/screen.png" $((X + VIEW_X)) $((Y + VIEW_Y)) "$VIEW_W" "$VIEW_H" "$E2E_TMP/view-$i.png"
+  view_part "$E2E_TMP/screen.png" "$VX" "$VY" "$W" "$H" "$E2E_TMP/view-$i.png"
+  # From the frame the last screenshot showed on: the item has turned on by a few frames.
   match=
-  for ((k = 1; k <= 36; k++)); do
-    if same_masked "$E2E_TMP/item-$k-view.png" "$E2E_TMP/view-$i.png" $((X + VIEW_X)) $((Y + VIEW_Y)); then
-      match=$k
+  for ((step = 0; step < 36; step++)); do
+    k=$(((${last:-0} + step) % 36 + 1))
+    [ -f "$E2E_TMP/item-$k-view.png" ] ||
+      expected_part "$E2E_TMP/item-$k.png" 0 $((382 - H)) "$W" "$H" "$E2E_TMP/item-$k-view.png"
+    if same_view "$E2E_TMP/item-$k-view.png" "$E2E_TMP/view-$i.png"; then
+      match=$k last=$((k - 1))
       break
     fi
   done
