@@ -240,11 +240,24 @@ bool GlView::CreateContext() { return target_->CreateContext(); }
 QOpenGLContext* GlView::Context() const { return target_->Context(); }
 
 void GlView::MakeCurrent() {
-  if (target_->Context()) target_->MakeCurrent();
+  if (!target_->Context()) return;
+  target_->MakeCurrent();
+  // The frame drawn last is shown before anything is drawn over it.
+  if (swap_pending_) SwapNow();
 }
 
 void GlView::SwapBuffers() {
-  if (!target_->Context()) return;
+  if (!target_->Context() || swap_pending_) return;
+  swap_pending_ = true;
+  QMetaObject::invokeMethod(
+      this, [this] {
+        if (swap_pending_) SwapNow();
+      },
+      Qt::QueuedConnection);
+}
+
+void GlView::SwapNow() {
+  swap_pending_ = false;
   target_->MakeCurrent();
   std::vector<std::function<void(const QImage&)>> readers;
   readers.swap(frame_readers_);

@@ -52,10 +52,13 @@ class GlView : public QWidget {
   /// The context; null before CreateContext succeeded.
   QOpenGLContext* Context() const;
   /// Makes the context current with the frame's buffer bound (does nothing without a context).
+  /// Shows a frame SwapBuffers left pending first.
   void MakeCurrent();
   /// Shows the back buffer: swaps the native window's buffers (a flush while it is not shown),
-  /// or copies the off-screen buffer into the composited widget.
-  /// Hands the frame to the readers ReadNextFrame registered first.
+  /// or copies the off-screen buffer into the composited widget; hands the frame to the readers
+  /// ReadNextFrame registered first. The swap happens once the caller has returned to the event
+  /// loop, or at the next MakeCurrent if that comes first, so a frame's handler ends without
+  /// waiting for the window system (as a widget's update() does).
   void SwapBuffers();
   /// Calls `done` once with the next frame shown (ReadBackBuffer just before its swap). Without
   /// a context `done` gets a null image at once.
@@ -91,10 +94,12 @@ class GlView : public QWidget {
   class NativeTarget;
   class ComposedTarget;
   void PlaceSurface();
+  void SwapNow();
 
   std::unique_ptr<Target> target_;
   QMargins covered_;
   std::vector<std::function<void(const QImage&)>> frame_readers_;
+  bool swap_pending_ = false;
 };
 
 class GlViewSurface : public RenderSurface {

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -86,11 +87,18 @@ class GlViewTest : public ::testing::Test {
 };
 
 TEST_F(GlViewTest, AFrameThatNestedFramesInterruptedShowsNothing) {
-  std::vector<QColor> shown;  // the centre pixel of each frame shown, in order
-  auto watch = [&] { view_.ReadNextFrame([&](const QImage& frame) { shown.push_back(frame.pixelColor(50, 40)); }); };
-
+  std::vector<QColor> shown;  // the centre pixel of every frame shown, in order
+  std::function<void()> watch = [&] {
+    view_.ReadNextFrame([&](const QImage& frame) {
+      shown.push_back(frame.pixelColor(50, 40));
+      watch();
+    });
+  };
   watch();
+
+  // Each frame is shown once its tick has returned to the event loop.
   surface_.DrawFrame([&] { Frame(Qt::red); });
+  QApplication::processEvents();
   ASSERT_EQ(shown.size(), 1u) << "a frame that runs alone is shown";
   EXPECT_EQ(shown[0], QColor(Qt::red));
 
@@ -99,18 +107,18 @@ TEST_F(GlViewTest, AFrameThatNestedFramesInterruptedShowsNothing) {
     glClearColor(0, 0, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     // A message box inside this frame: two timer frames run before it goes on.
-    watch();
     surface_.DrawFrame([&] { Frame(Qt::green); });
-    watch();
     surface_.DrawFrame([&] { Frame(Qt::yellow); });
-    watch();
-    surface_.Present();  // the blue frame ends on the yellow frame's buffer
+    // The blue frame goes on drawing, over the yellow frame's buffer, and ends.
+    Frame(Qt::blue);
   });
+  QApplication::processEvents();
   ASSERT_EQ(shown.size(), 3u) << "the interrupted frame's end shows nothing";
   EXPECT_EQ(shown[1], QColor(Qt::green));
   EXPECT_EQ(shown[2], QColor(Qt::yellow));
 
   surface_.DrawFrame([&] { Frame(Qt::white); });
+  QApplication::processEvents();
   ASSERT_EQ(shown.size(), 4u) << "the next frame is shown again";
   EXPECT_EQ(shown[3], QColor(Qt::white));
 }
