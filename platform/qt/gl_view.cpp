@@ -272,6 +272,7 @@ void GlView::ReadNextFrame(std::function<void(const QImage&)> done) {
     return;
   }
   frame_readers_.push_back(std::move(done));
+  emit FrameRequested();
 }
 
 double GlView::DevicePixelRatio() const { return target_->DevicePixelRatio(); }

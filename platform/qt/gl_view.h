@@ -60,8 +60,8 @@ class GlView : public QWidget {
   /// loop, or at the next MakeCurrent if that comes first, so a frame's handler ends without
   /// waiting for the window system (as a widget's update() does).
   void SwapBuffers();
-  /// Calls `done` once with the next frame shown (ReadBackBuffer just before its swap). Without
-  /// a context `done` gets a null image at once.
+  /// Calls `done` once with the next frame shown (ReadBackBuffer just before its swap), and
+  /// emits FrameRequested. Without a context `done` gets a null image at once.
   void ReadNextFrame(std::function<void(const QImage&)> done);
   /// Device pixels per window pixel.
   double DevicePixelRatio() const;
@@ -77,6 +77,8 @@ class GlView : public QWidget {
  signals:
   /// The view's size changed (after the native window was placed anew).
   void Resized();
+  /// ReadNextFrame waits for a frame: views that draw only on request draw one.
+  void FrameRequested();
   /// The native window was exposed (shown, uncovered, resized): its contents are undefined
   /// until the next swap. Views that draw only on request draw again. (The composited widget
   /// keeps its last frame and sends no such signal.)

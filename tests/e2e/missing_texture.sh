@@ -40,6 +40,19 @@ same_view() {
   awk -v d="$DIFF" -v most=$((W * H / 200)) 'BEGIN { exit !(d + 0 <= most) }'
 }
 
+# caption_moves ID FIRST: succeeds when window ID's caption differs from FIRST within 5 s (a
+# caption of the same rate again is no change, so one reading later may still be FIRST). Sets
+# CAPTION to the caption read last.
+caption_moves() {
+  local i
+  for ((i = 0; i < 50; i++)); do
+    CAPTION=$(window_title "$1")
+    [ "$CAPTION" != "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # --- The walk-through: the view on screen is the lower left of the headless frame at the
 # window's outer size (see walkthrough_resize.sh); its top 40 rows hold the menu bar.
 cp -r "$drive_c" "$E2E_TMP/drive_c"
@@ -66,9 +79,8 @@ for ((i = 1; i <= SHOTS; i++)); do
     fail "screenshot $i behind the box is not the complete frame: $DIFF pixels differ"
   sleep 0.3
 done
-caption=$(window_title "$id")
-[ "$caption" != "$first_caption" ] || fail "the caption stayed '$caption' behind the box"
-pass "walk-through: $SHOTS screenshots behind \"Neeee\" show the complete frame; the caption went on ('$first_caption', then '$caption')"
+caption_moves "$id" "$first_caption" || fail "the caption stayed '$first_caption' behind the box"
+pass "walk-through: $SHOTS screenshots behind \"Neeee\" show the complete frame; the caption went on ('$first_caption', then '$CAPTION')"
 xdotool key Return
 sleep 0.5
 ! wait_window '^walkthrough$' 1 >/dev/null || fail "\"Neeee\" came again"
@@ -114,9 +126,8 @@ for ((i = 1; i <= SHOTS; i++)); do
   [ -n "$match" ] || fail "screenshot $i behind the box is none of item 1's complete frames"
   sleep 0.3
 done
-caption=$(window_title "$id")
-[ "$caption" != "$first_caption" ] || fail "the caption stayed '$caption' behind the box"
-pass "inventory: $SHOTS screenshots behind \"Neeee\" each show a complete frame of item 1; the caption went on ('$first_caption', then '$caption')"
+caption_moves "$id" "$first_caption" || fail "the caption stayed '$first_caption' behind the box"
+pass "inventory: $SHOTS screenshots behind \"Neeee\" each show a complete frame of item 1; the caption went on ('$first_caption', then '$CAPTION')"
 xdotool key Return
 sleep 0.5
 ! wait_window '^inventory$' 1 >/dev/null || fail "\"Neeee\" came again"

@@ -77,6 +77,7 @@ ViewWindow::ViewWindow(ViewOptions options) : options_(std::move(options)) {
     RequestFrame();
   });
   connect(view_, &platform::GlView::Exposed, this, [this] { RequestFrame(); });
+  connect(view_, &platform::GlView::FrameRequested, this, [this] { RequestFrame(); });
   view_->OnDrag = [this](Qt::MouseButton button, QPoint delta) {
     if (button == Qt::LeftButton) {
       camera_.Orbit(static_cast<float>(delta.x()) * kDegreesPerPixel, static_cast<float>(delta.y()) * kDegreesPerPixel);
