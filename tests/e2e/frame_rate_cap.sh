@@ -33,9 +33,17 @@ id=$(wait_window '^(Form1|Frame Rate)' 10) || fail "no walk-through window"
 rates "$id" "$READINGS" >"$E2E_TMP/walkthrough.txt"
 check_rates "walk-through" "$E2E_TMP/walkthrough.txt"
 kill "$PROGRAM_PID"
+wait_exit "$PROGRAM_PID" 5 || fail "the walk-through did not end"
 
+# Found by its process: the walk-through's window may still be on the display with a caption of
+# the same form.
 cd "$content"
 start_program "$inventory"
-id=$(wait_window "^(Orvane's New Game|Frame Rate)" 10) || fail "no inventory window"
+for ((i = 0; i < 100; i++)); do
+  id=$(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name "^(Orvane's New Game|Frame Rate)" 2>/dev/null | head -n1 || true)
+  [ -n "$id" ] && break
+  sleep 0.1
+done
+[ -n "$id" ] || fail "no inventory window"
 rates "$id" "$READINGS" >"$E2E_TMP/inventory.txt"
 check_rates "inventory" "$E2E_TMP/inventory.txt"
