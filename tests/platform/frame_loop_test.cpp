@@ -64,6 +64,33 @@ TEST(FormTimer, TicksGoOnInsideAWaitingHandlerAndNeverComeCloserThanTheInterval)
     EXPECT_GE(MillisecondsBetween(starts[i - 1], starts[i]), 49.0) << "between ticks " << i << " and " << i + 1;
 }
 
+// Handlers of uneven length (a frame that draws slower, then faster): each handler ends at least
+// an interval after the one before it ended, so a rate read at the end of a handler never spans
+// less than the intervals it counts. Without the put-off, ends alternate 30 and 70 ms apart.
+TEST(FormTimer, UnevenHandlersEndNoCloserThanTheInterval) {
+  std::vector<Clock::time_point> ends;
+  QEventLoop done;
+  platform::Timer* timer = nullptr;
+  timer = new platform::Timer(nullptr, 50, true, [&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ends.size() % 2 ? 25 : 5));
+    ends.push_back(Clock::now());
+    if (ends.size() == 20) {
+      timer->SetEnabled(false);
+      done.quit();
+    }
+  });
+  QTimer::singleShot(5000, &done, &QEventLoop::quit);
+  done.exec();
+  delete timer;
+
+  ASSERT_EQ(ends.size(), 20u);
+  // The first ticks fill the record of recent handler times.
+  for (size_t i = 5; i < ends.size(); ++i)
+    EXPECT_GE(MillisecondsBetween(ends[i - 1], ends[i]), 49.0) << "between the ends of ticks " << i << " and " << i + 1;
+  // Even so the rate stays near the interval's: 15 ticks take at most 16 intervals and a bit.
+  EXPECT_LT(MillisecondsBetween(ends[4], ends[19]), 15 * 50 + 15 * 10 + 50);
+}
+
 class GlViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
