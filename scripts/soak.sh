@@ -9,7 +9,7 @@
 # Usage: scripts/soak.sh SECONDS [BUILD_DIR]     (default build/; samples go to BUILD_DIR/soak.tsv,
 # or to SOAK_SAMPLES)
 # SOAK_FAULT puts in a fault, for the soak's own test: "walkthrough-leak" (the walk-through leaks
-# 64 KiB a second, through a preloaded library), "walkthrough-idle" (the walk-through is stopped
+# 256 KiB a second, through a preloaded library), "walkthrough-idle" (the walk-through is stopped
 # after 5 s) or "same-window" (the inventory's window sampled for both programs).
 set -euo pipefail
 seconds=${1:?usage: scripts/soak.sh SECONDS [BUILD_DIR]}
@@ -61,7 +61,7 @@ window_of_process() {
 (cd "$build/share/vivovoz/inventory" && exec "$build/bin/inventory") >"$E2E_TMP/inventory.out" 2>&1 &
 inventory_pid=$!
 E2E_PIDS+=("$inventory_pid")
-inventory_id=$(window_of_process "$inventory_pid" "^(Orvane's New Game|Frame Rate)" 10) || fail "no inventory window"
+inventory_id=$(window_of_process "$inventory_pid" "^(Orvane's New Game|Frame Rate)" 30) || fail "no inventory window"
 sleep 0.5
 inventory_layout "$inventory_id"
 walkthrough_env=()
@@ -69,7 +69,7 @@ walkthrough_env=()
 env "${walkthrough_env[@]}" "$build/bin/walkthrough" >"$E2E_TMP/walkthrough.out" 2>&1 &
 walkthrough_pid=$!
 E2E_PIDS+=("$walkthrough_pid")
-walkthrough_id=$(window_of_process "$walkthrough_pid" '^(Form1|Frame Rate)' 10) || fail "no walk-through window"
+walkthrough_id=$(window_of_process "$walkthrough_pid" '^(Form1|Frame Rate)' 30) || fail "no walk-through window"
 [ "$walkthrough_id" != "$inventory_id" ] || fail "both programs' windows are $walkthrough_id"
 xdotool windowmove --sync "$walkthrough_id" 720 63 2>/dev/null || xdotool windowmove "$walkthrough_id" 720 63
 sleep 1

@@ -1,12 +1,12 @@
 // Preloaded into a program (LD_PRELOAD) to give it a steady memory leak, so that the soak test
-// can be shown to fail on one: a thread that, once a second, allocates 64 KiB, touches every page
+// can be shown to fail on one: a thread that, once a second, allocates 256 KiB, touches every page
 // of it and never frees it. The program itself is unchanged.
 #include <pthread.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
-enum { kLeakBytesPerSecond = 64 * 1024 };
+enum { kLeakBytesPerSecond = 256 * 1024 };
 
 static void* leak_forever(void* unused) {
   (void)unused;

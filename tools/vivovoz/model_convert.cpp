@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/atomic_file.h"
 #include "platform/exception.h"
 #include "tools/vivovoz/model_writers.h"
 #include "tools/vivovoz/obj_reader.h"
@@ -32,11 +33,10 @@ std::string ReadWholeFile(const std::string& file) {
   return tool::OpenToolFile(file).ReadRest();
 }
 
+// The old file stays as it was unless the new one is written whole.
 void WriteWholeFile(const std::string& file, const std::string& text) {
-  std::ofstream out(tool::ToolNativePath(file), std::ios::binary | std::ios::trunc);
-  if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  if (out) out.close();
-  if (!out) throw platform::Exception(std::string("cannot write: ") + std::strerror(errno), file);
+  const int error = platform::WriteFileAtomically(tool::ToolNativePath(file), text);
+  if (error) throw platform::Exception("cannot write: " + platform::WriteErrorText(error), file);
 }
 
 // The file name without its folders, for titles and comments.

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <optional>
 
+#include "platform/atomic_file.h"
 #include "platform/exception.h"
 #include "platform/regular_file.h"
 #include "ruvodadi/bmp_encoder.h"
@@ -184,11 +185,10 @@ QByteArray EncodeThroughQt(const std::string& file, const RgbPicture& picture) {
   return bytes;
 }
 
+// The old file stays as it was unless the new one is written whole.
 void WriteBytes(const std::string& file, const char* data, size_t size) {
-  std::ofstream out(tool::ToolNativePath(file), std::ios::binary | std::ios::trunc);
-  if (out) out.write(data, static_cast<std::streamsize>(size));
-  if (out) out.close();
-  if (!out) throw platform::Exception(std::string("cannot write: ") + std::strerror(errno), file);
+  const int error = platform::WriteFileAtomically(tool::ToolNativePath(file), std::string_view(data, size));
+  if (error) throw platform::Exception("cannot write: " + platform::WriteErrorText(error), file);
 }
 
 }  // namespace
