@@ -84,14 +84,18 @@ ConvertedModel ConvertMesh(const Mesh& mesh, ModelFormat format, std::string_vie
       if (mesh.positions.size() > kMaxGeoVertices)
         throw platform::Exception("too many vertices for a .geo file (" + std::to_string(mesh.positions.size()) + ")",
                                   std::string(source_name));
-      const Mesh limited = LimitCorners(mesh, CornerLimit::kConvexQuads, result.split_faces);
+      SplitCount split;
+      const Mesh limited = LimitCorners(mesh, CornerLimit::kConvexQuads, split);
+      result.split_faces = split.faces, result.fanned_faces = split.fans, result.first_fanned_line = split.first_fan_line;
       result.text = GeoText(limited, "Model " + from);
       result.vertices = limited.positions.size();
       result.faces = limited.faces.size();
       break;
     }
     case ModelFormat::kRaw: {
-      const Mesh limited = LimitCorners(mesh, CornerLimit::kTriangles, result.split_faces);
+      SplitCount split;
+      const Mesh limited = LimitCorners(mesh, CornerLimit::kTriangles, split);
+      result.split_faces = split.faces, result.fanned_faces = split.fans, result.first_fanned_line = split.first_fan_line;
       result.text = RawText(limited);
       result.vertices = 3 * limited.faces.size();
       result.faces = limited.faces.size();
