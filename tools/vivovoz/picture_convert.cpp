@@ -20,6 +20,7 @@
 #include "ruvodadi/bmp_file.h"
 #include "tools/vivovoz/bmp_kind.h"
 #include "tools/vivovoz/picture_bounds.h"
+#include "tools/vivovoz/picture_structure.h"
 #include "tools/vivovoz/tga_for_qt.h"
 #include "tools/vivovoz/tool_path.h"
 
@@ -131,6 +132,9 @@ RgbPicture DecodePicture(std::string_view bytes, std::string_view extension, con
   const std::string_view as_read = ViewOf(data);
   const std::optional<std::string> overlong = IsPng(bytes)                          ? OverlongPngChunk(bytes)
                                               : as_read.ends_with(kTgaSignature) ? OverlongTgaData(as_read)
+                                              : IsJpeg(bytes)                    ? JpegStructureProblem(bytes)
+                                              : IsGif(bytes)                     ? CutGif(bytes)
+                                              : extension == "xbm"               ? CutXbm(bytes)
                                                                                  : std::nullopt;
   if (overlong) throw platform::Exception("cannot read the picture: " + *overlong, file);
   if (!IsPng(bytes)) DropTgaIdAndColourMap(data);  // Qt would look for the pixels in the wrong place
