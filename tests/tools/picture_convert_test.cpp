@@ -309,9 +309,10 @@ std::string WithLastScanRepeated(const std::string& jpeg, int times) {
 }
 
 // A 2 x 2 GIF: header, screen with a 2-colour table, picture descriptor, LZW data, trailer.
-const std::string kGif("GIF89a\x02\x00\x02\x00\x80\x00\x00\xff\x00\x00\x00\x00\xff"
-                       "\x2c\x00\x00\x00\x00\x02\x00\x02\x00\x00\x02\x03\x84\x1d\x05\x00\x3b",
-                       38);
+constexpr char kGifBytes[] =
+    "GIF89a\x02\x00\x02\x00\x80\x00\x00\xff\x00\x00\x00\x00\xff"
+    "\x2c\x00\x00\x00\x00\x02\x00\x02\x00\x00\x02\x03\x84\x1d\x05\x00\x3b";
+const std::string kGif(kGifBytes, sizeof kGifBytes - 1);
 
 TEST_F(PictureConvertTest, CutPicturesAndScanBombsAreRefusedBeforeDecoding) {
   const std::string baseline = JpegBytes(64, 64, false), progressive = JpegBytes(64, 64, true);

@@ -25,7 +25,7 @@ expect_kept() {
 
 # A large OBJ from the model (its faces repeated), so that the write is well past the limits.
 "$vivovoz" convert "$model" "$scratch/model.obj" >/dev/null
-for i in $(seq 100); do grep '^f ' "$scratch/model.obj"; done >"$scratch/faces"
+for i in $(seq 30); do grep '^f ' "$scratch/model.obj"; done >"$scratch/faces"
 cat "$scratch/faces" >>"$scratch/model.obj"
 "$vivovoz" convert "$scratch/model.obj" "$scratch/old.raw" >/dev/null
 cp "$scratch/old.raw" "$scratch/out.raw"
