@@ -72,6 +72,8 @@ int WriteFileAtomically(const std::string& path, std::string_view bytes, Existin
   if (exists && existing == ExistingFile::kKeep) return EEXIST;
   if (exists && S_ISDIR(old.st_mode)) return EISDIR;
   if (exists && !S_ISREG(old.st_mode)) return WriteInPlace(path, bytes);
+  // A file its owner made read-only is not replaced behind its back (the rename would allow it).
+  if (exists && ::access(path.c_str(), W_OK) != 0) return errno;
   if (exists) {
     // Through a link to the file it names, so that the link stays a link.
     struct stat link {};

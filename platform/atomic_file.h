@@ -5,7 +5,10 @@
 //
 // A target that exists and is no regular file (a device such as /dev/null or /dev/full, a FIFO)
 // cannot be replaced by a rename; it is written directly, with every write and the close checked.
-// A target that is a symbolic link keeps its link: the file it points to is replaced.
+// A target that is a symbolic link keeps its link: the file it points to is replaced. An existing
+// file this process may not write is refused (EACCES), as an in-place write would be, though
+// the folder would allow the rename. A replaced file is a new file: other hard links to the
+// old one keep the old content.
 
 #include <string>
 #include <string_view>

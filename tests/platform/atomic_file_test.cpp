@@ -91,6 +91,16 @@ TEST(WriteFileAtomically, FailuresLeaveNothingAndNameTheReason) {
   EXPECT_EQ(Names(dir), std::vector<std::string>{"folder"});
 }
 
+TEST(WriteFileAtomically, AReadOnlyFileIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  TempDir dir;
+  dir.Write("kept.geo", "kept");
+  ::chmod((dir / "kept.geo").c_str(), 0444);
+  EXPECT_EQ(WriteFileAtomically(dir / "kept.geo", "new"), EACCES);
+  EXPECT_EQ(Contents(dir / "kept.geo"), "kept");
+  EXPECT_EQ(Names(dir), std::vector<std::string>{"kept.geo"});
+}
+
 TEST(WriteFileAtomically, PastAFileSizeLimitTheOldFileStays) {
   TempDir dir;
   const std::string old(1000, 'o');
