@@ -102,7 +102,18 @@ else
   unshare -rm bash -c "$inner" inner "$vivovoz" "$scratch" >"$scratch/inner.out" 2>"$scratch/inner.err" || status=$?
 fi
 if ((status != 0)); then
-  echo "skipped: full disk and read-only folder (no private tmpfs: $(head -c 200 "$scratch/inner.err"))"
+  echo "skipped: full disk (no private tmpfs: $(head -c 200 "$scratch/inner.err"))"
+  if [ "$(id -u)" != 0 ]; then
+    # A folder the user may not write in, without a mount.
+    mkdir "$scratch/locked"
+    cp "$scratch/small.raw" "$scratch/locked/out.raw"
+    chmod 555 "$scratch/locked"
+    status=0
+    "$vivovoz" convert "$scratch/model.obj" "$scratch/locked/out.raw" >/dev/null 2>"$scratch/err" || status=$?
+    chmod 755 "$scratch/locked"
+    expect_kept "$scratch/locked" "$scratch/locked/out.raw" "$scratch/small.raw" "$status" "$scratch/err" "Permission denied"
+    echo "ok: convert into a folder it may not write in: exit 1, the old output unchanged"
+  fi
   exit 0
 fi
 [ ! -s "$scratch/stray" ] || fail "temporary file left on the tmpfs: $(cat "$scratch/stray")"
