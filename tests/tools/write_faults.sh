@@ -3,7 +3,8 @@
 # folder, a kill during the write, a full device. Each must leave an existing output
 # byte-identical and (but for the kill) exit 1 naming the file and the reason, with no temporary
 # file left beside it. The full disk and the read-only folder need a tmpfs mounted in a private
-# mount namespace (as root, or through a user namespace); they are skipped when that cannot be done.
+# mount namespace (as root, or through a user namespace); when that cannot be done the full disk
+# is skipped and, for a user other than root, a folder it may not write in takes the read-only one.
 # Usage: write_faults.sh VIVOVOZ MODEL.geo
 set -euo pipefail
 vivovoz=$1 model=$2

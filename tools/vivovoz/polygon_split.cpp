@@ -55,11 +55,12 @@ bool SamePoint(const Point2& a, const Point2& b) { return a.u == b.u && a.v == b
 // 180 degrees) is no ear's tip until a cut turns it convex; only strictly reflex corners can lie
 // in an ear of a simple polygon (the corner of a pocket reaching into the ear farthest from its
 // open side is one), so only those still reflex are tested against a candidate ear: those in the
-// grid cells (about one per corner, over the polygon's bounding box) that the ear's bounding box
-// covers, or the list of all reflex corners when that is shorter. A small ear costs the few
-// reflex corners near it, a large one at most the reflex corners left, and once none is left
-// every convex corner is an ear at once. A cut only narrows the angles at the ear's ends, so
-// corners only ever turn from reflex to convex.
+// grid cells (about one per corner, over the polygon's bounding box) that the ear crosses, or the
+// list of all reflex corners when that is shorter. A small ear costs the few reflex corners near
+// it, a long thin one the cells along it, and once no reflex corner is left every convex corner
+// is an ear at once. A cut only narrows the angles at the ear's ends, so corners only ever turn
+// from reflex to convex (those that turn straight stay listed, which only makes the test
+// stricter). The grid keeps every corner once reflex and skips those no longer reflex.
 class EarClipper {
  public:
   explicit EarClipper(const std::vector<Point2>& flat) : flat_(flat), n_(flat.size()) {
@@ -70,7 +71,6 @@ class EarClipper {
       prev_[i] = (i + n_ - 1) % n_;
     }
     reflex_.resize(n_);
-    cut_.assign(n_, false);
     double low_u = flat[0].u, high_u = low_u, low_v = flat[0].v, high_v = low_v;
     for (const Point2& p : flat) {
       low_u = std::min(low_u, p.u), high_u = std::max(high_u, p.u);
@@ -100,11 +100,10 @@ class EarClipper {
       if (IsEar(b)) {
         const std::size_t a = prev_[b], c = next_[b];
         triangles.insert(triangles.end(), {a, b, c});
-        next_[a] = c, prev_[c] = a, cut_[b] = true;
+        next_[a] = c, prev_[c] = a;
         --remaining;
         if (reflex_[a]) UpdateReflex(a);
         if (reflex_[c]) UpdateReflex(c);
-        if (reflex_[b]) Unlist(b);
         failures = 0;
         b = c;  // the next ear of a convex run shares its first corner: a fan
       } else {
@@ -116,14 +115,14 @@ class EarClipper {
     return true;
   }
 
- /// True when Clip gave up for want of work left, not for want of an ear.
+  /// True when Clip gave up for want of work left, not for want of an ear.
   bool RanOutOfWork() const { return budget_ == 0; }
 
  private:
   double Turn(std::size_t i) const { return Cross(flat_[prev_[i]], flat_[i], flat_[next_[i]]); }
   bool Convex(std::size_t i) const { return Turn(i) > 0; }
 
-  // A reflex corner that turned convex leaves the list (a cut corner too).
+  // A reflex corner that turned convex leaves the list.
   void UpdateReflex(std::size_t i) {
     if (Convex(i)) Unlist(i);
   }
@@ -208,7 +207,7 @@ class EarClipper {
   const std::vector<Point2>& flat_;
   std::size_t n_;
   std::vector<std::size_t> next_, prev_;
-  std::vector<bool> reflex_, cut_;
+  std::vector<bool> reflex_;
   std::size_t side_ = 1;
   double low_u_ = 0, low_v_ = 0, scale_u_ = 0, scale_v_ = 0;
   std::vector<std::vector<uint32_t>> cells_;  // every corner reflex at the start, by place
