@@ -3,14 +3,15 @@
 # Xvfb display for SECONDS, driving them all the time (walking, turning and gate keys; Next and
 # Previous through every item), and samples once a second the resident memory (VmRSS) and the
 # frame-rate caption of each, each window found by its program's process. Fails when either
-# program's memory grows by more than 2 MiB after the first 30 s, when a frame-rate caption reads
-# below 15 per second, or when a window is idle: its caption unchanged for 20 samples in a row,
-# or the two programs' captions the same in half the samples or more.
+# program's memory grows by more than 2 MiB after the first 30 s, when the mean of 10 frame-rate
+# captions in a row falls below 15 per second, or when a window is idle: its caption unchanged
+# for 20 samples in a row, or the two programs' captions the same in half the samples or more.
 # Usage: scripts/soak.sh SECONDS [BUILD_DIR]     (default build/; samples go to BUILD_DIR/soak.tsv,
 # or to SOAK_SAMPLES)
 # SOAK_FAULT puts in a fault, for the soak's own test: "walkthrough-leak" (the walk-through leaks
 # 256 KiB a second, through a preloaded library), "walkthrough-idle" (the walk-through is stopped
-# after 5 s) or "same-window" (the inventory's window sampled for both programs).
+# after 5 s) or "same-window" (the inventory's window sampled for both programs); see
+# tests/e2e/soak_faults.sh.
 set -euo pipefail
 seconds=${1:?usage: scripts/soak.sh SECONDS [BUILD_DIR]}
 root=$(cd "$(dirname "$0")/.." && pwd)
