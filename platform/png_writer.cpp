@@ -2,8 +2,7 @@
 
 #include <zlib.h>
 
-#include <cstdio>
-#include <memory>
+#include "platform/atomic_file.h"
 
 namespace platform {
 
@@ -50,12 +49,12 @@ std::vector<uint8_t> PngBytesRGB(int width, int height, const std::vector<uint8_
   return file;
 }
 
-bool WritePngRGB(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb) {
+std::string WritePngRGB(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb) {
   const std::vector<uint8_t> file = PngBytesRGB(width, height, rgb);
-  if (file.empty()) return false;
-  std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(path.c_str(), "wb"), &std::fclose);
-  if (!out) return false;
-  return std::fwrite(file.data(), 1, file.size(), out.get()) == file.size();
+  if (file.empty()) return "the picture's size does not match its pixels";
+  const int error =
+      WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+  return error ? WriteErrorText(error) : std::string();
 }
 
 }  // namespace platform

@@ -12,7 +12,8 @@ namespace platform {
 std::vector<uint8_t> PngBytesRGB(int width, int height, const std::vector<uint8_t>& rgb);
 
 /// Writes width x height RGB bytes (top row first, no row padding) to `path` as an 8-bit RGB
-/// PNG. Returns false when the file cannot be written or the sizes do not match the data.
-bool WritePngRGB(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb);
+/// PNG, whole or not at all (see atomic_file.h). Returns an empty string when written, else the
+/// reason it was not ("No space left on device", "the picture's size does not match its pixels").
+std::string WritePngRGB(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb);
 
 }  // namespace platform

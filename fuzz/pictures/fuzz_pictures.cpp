@@ -1,5 +1,5 @@
 // libFuzzer target: any bytes as a picture file. The first byte chooses the ending the file is
-// read under (PNG, TGA, JPEG or GIF; Qt also goes by the content), the rest is the file. What
+// read under (PNG, TGA, JPEG, GIF or XBM; Qt also goes by the content), the rest is the file. What
 // is accepted must lie within the limits and come back unchanged from a BMP.
 //
 // The limits are a megapixel here instead of the decoder's 64: the code paths are the same at
@@ -26,7 +26,7 @@ void Require(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
-  static constexpr std::string_view kEndings[] = {"png", "tga", "jpg", "gif"};
+  static constexpr std::string_view kEndings[] = {"png", "tga", "jpg", "gif", "xbm"};
   const std::string_view ending = kEndings[data[0] % std::size(kEndings)];
   const std::string_view file(reinterpret_cast<const char*>(data + 1), size - 1);
   static constexpr vivovoz::pictures::PictureLimits kLimits{4096, int64_t{1} << 20};

@@ -26,8 +26,9 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir, error);
     for (const auto& icon : kIcons) {
       const std::string path = dir + "/" + icon.name + ".png";
-      if (!platform::WritePngRGB(path, size, size, icons::RenderIcon(icon.picture, size))) {
-        std::fprintf(stderr, "%s: cannot write the icon\n", path.c_str());
+      if (const std::string reason = platform::WritePngRGB(path, size, size, icons::RenderIcon(icon.picture, size));
+          !reason.empty()) {
+        std::fprintf(stderr, "%s: cannot write the icon: %s\n", path.c_str(), reason.c_str());
         return 1;
       }
     }

@@ -15,6 +15,8 @@ FileWatch::FileWatch(QObject* parent) : QObject(parent) {
     settle_.start();
   });
   connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this](const QString&) { settle_.start(); });
+  poll_.setInterval(kPollMs);
+  connect(&poll_, &QTimer::timeout, this, [this] { Poll(); });
 }
 
 FileWatch::Identity FileWatch::IdentityOf(const std::string& path) {
@@ -28,34 +30,57 @@ FileWatch::Identity FileWatch::IdentityOf(const std::string& path) {
 void FileWatch::Add(const std::string& path) {
   if (files_.count(path)) return;
   files_[path] = IdentityOf(path);
-  const QString file = QString::fromStdString(path);
-  const QString folder = QFileInfo(file).absolutePath();
-  if (!watcher_.directories().contains(folder)) watcher_.addPath(folder);
-  if (QFileInfo::exists(file)) watcher_.addPath(file);
+  // The file's folder, and the folder that holds it, so that a swapped folder is seen too.
+  const QString folder = QFileInfo(QString::fromStdString(path)).absolutePath();
+  folders_.insert(folder);
+  folders_.insert(QFileInfo(folder).absolutePath());
+  Rearm();
+  if (!poll_.isActive()) poll_.start();
 }
 
 void FileWatch::Clear() {
   settle_.stop();
+  poll_.stop();
   if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
   if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
   files_.clear();
+  folders_.clear();
   touched_.clear();
+}
+
+void FileWatch::Rearm() {
+  // The system's watch follows the file (or folder) a path named when it was set: after a
+  // rename over the path, a link put in its place or a folder swapped, it follows the old one.
+  // Setting every watch afresh makes each follow what its path names now.
+  if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
+  if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
+  QStringList paths;
+  for (const QString& folder : folders_)
+    if (QFileInfo::exists(folder)) paths << folder;
+  for (const auto& [path, identity] : files_)
+    if (identity.exists) paths << QString::fromStdString(path);
+  if (!paths.isEmpty()) watcher_.addPaths(paths);
+}
+
+void FileWatch::Poll() {
+  for (const auto& [path, identity] : files_)
+    if (IdentityOf(path) != identity) {
+      Report();
+      return;
+    }
 }
 
 void FileWatch::Report() {
   std::vector<std::string> changed;
-  const QStringList followed = watcher_.files();
   for (auto& [path, identity] : files_) {
     const Identity now = IdentityOf(path);
     // A file the system reported is taken as changed even when its identity looks the same: a
     // rewrite of equal size within the file system's clock tick keeps every time stamp.
     if (now != identity || touched_.count(path)) changed.push_back(path);
     identity = now;
-    // After a rename over it (or a delete and a new write) the old path is no longer followed.
-    const QString file = QString::fromStdString(path);
-    if (now.exists && !followed.contains(file)) watcher_.addPath(file);
   }
   touched_.clear();
+  Rearm();
   if (!changed.empty() && OnChanged) OnChanged(changed);
 }
 

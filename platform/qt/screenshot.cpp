@@ -1,13 +1,16 @@
 #include "platform/qt/screenshot.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
+#include "platform/atomic_file.h"
 #include "platform/qt/gl_view.h"
 
 namespace platform {
@@ -24,19 +27,28 @@ QString ScreenshotFileName(const QString& program, const QDateTime& when, int at
   return name + ".png";
 }
 
-QString SaveScreenshot(const QImage& frame, const QString& folder, const QString& program) {
-  const QDateTime now = QDateTime::currentDateTime();
-  for (int attempt = 1; attempt < 1000; ++attempt) {
-    QFile file(QDir(folder).filePath(ScreenshotFileName(program, now, attempt)));
-    // NewOnly fails when the file exists, so two screenshots never share a name.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-      if (file.exists()) continue;
-      return QString();
-    }
-    if (frame.save(&file, "PNG")) return file.fileName();
-    file.remove();
+QString SaveScreenshot(const QImage& frame, const QString& folder, const QString& program, QString* reason) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!frame.save(&buffer, "PNG")) {
+    if (reason) *reason = "the frame cannot be encoded as PNG";
     return QString();
   }
+  const QDateTime now = QDateTime::currentDateTime();
+  for (int attempt = 1; attempt < 1000; ++attempt) {
+    const QString path = QDir(folder).filePath(ScreenshotFileName(program, now, attempt));
+    // Written whole beside the name, then put in place only if the name is free, so two
+    // screenshots never share a name and none is ever half-written.
+    const int error = WriteFileAtomically(QFile::encodeName(path).toStdString(),
+                                          std::string_view(png.constData(), static_cast<size_t>(png.size())),
+                                          ExistingFile::kKeep);
+    if (error == 0) return path;
+    if (error == EEXIST) continue;
+    if (reason) *reason = QString::fromStdString(WriteErrorText(error));
+    return QString();
+  }
+  if (reason) *reason = "every name for this second is taken";
   return QString();
 }
 
@@ -48,9 +60,10 @@ void SaveFrame(const QImage& frame) {
     return;
   }
   const QString folder = ScreenshotFolder();
-  const QString path = SaveScreenshot(frame, folder, QCoreApplication::applicationName());
+  QString reason;
+  const QString path = SaveScreenshot(frame, folder, QCoreApplication::applicationName(), &reason);
   if (path.isEmpty()) {
-    std::fprintf(stderr, "screenshot: cannot write a PNG file in %s\n", qPrintable(folder));
+    std::fprintf(stderr, "screenshot: cannot write a PNG file in %s: %s\n", qPrintable(folder), qPrintable(reason));
     return;
   }
   std::printf("%s\n", qPrintable(path));

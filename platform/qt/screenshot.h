@@ -22,9 +22,11 @@ QString ScreenshotFileName(const QString& program, const QDateTime& when, int at
 
 
 /// Saves `frame` as a PNG file in `folder`, named by ScreenshotFileName for `program` and the
-/// current time; never overwrites a file (takes the next attempt's name instead). Returns the
-/// file's path, or an empty string when it could not be written.
-QString SaveScreenshot(const QImage& frame, const QString& folder, const QString& program);
+/// current time; never overwrites a file (takes the next attempt's name instead) and never
+/// leaves a half-written one (see atomic_file.h). Returns the file's path, or an empty string
+/// when it could not be written, with the reason in `reason` when given.
+QString SaveScreenshot(const QImage& frame, const QString& folder, const QString& program,
+                       QString* reason = nullptr);
 
 /// What the Print key does: takes the next frame `view` shows (GlView::ReadNextFrame, an RGB
 /// image of the view's size in device pixels) and saves it for the running application (its

@@ -59,3 +59,32 @@ convert "$E2E_TMP/opened.png" -crop +0+30 +repage "$E2E_TMP/opened_view.png"
 pictures_equal "$E2E_TMP/replaced_view.png" "$E2E_TMP/opened_view.png" && fail "the view no longer draws"
 kill -0 "$PROGRAM_PID" || fail "the walk-through ended"
 pass "the old list stays and the view keeps drawing"
+
+# The path made a link, then a regular file again, then saved in place twice: each shows (the
+# sequence once left the watch following the link's target, blind to the saves in place).
+triangle() { printf 'tri\r\n3\r\n0 0 0\r\n%s 0 0\r\n0 %s 0\r\n3 0 1 2 \r\n' "$1" "$1"; }
+triangle 2 >"$E2E_TMP/target.geo"
+before=$E2E_TMP/after.png
+step=0
+for what in link regular in-place in-place-again; do
+  step=$((step + 1))
+  case "$what" in
+    link) ln -s "$E2E_TMP/target.geo" "$gate.link" && mv -T "$gate.link" "$gate" ;;
+    regular) triangle 3 >"$gate.new" && mv "$gate.new" "$gate" ;;
+    in-place) triangle 4 >"$gate" ;;
+    in-place-again) triangle 1.5 >"$gate" ;;
+  esac
+  changed=
+  for ((i = 0; i < 20; i++)); do
+    sleep 0.1
+    import -window "$id" "$E2E_TMP/step$step.png"
+    convert "$E2E_TMP/step$step.png" -crop +0+30 +repage "$E2E_TMP/step${step}_view.png"
+    convert "$before" -crop +0+30 +repage "$E2E_TMP/before_view.png"
+    if ! pictures_equal "$E2E_TMP/before_view.png" "$E2E_TMP/step${step}_view.png"; then changed=1; break; fi
+  done
+  [ -n "$changed" ] || fail "the view did not change within 2 s after the model was $what"
+  sleep 0.3
+  import -window "$id" "$E2E_TMP/step$step.png"
+  before=$E2E_TMP/step$step.png
+done
+pass "a link, a regular file again and two saves in place: each shows"

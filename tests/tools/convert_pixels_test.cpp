@@ -115,8 +115,9 @@ class ConvertPixelsTest : public ::testing::Test {
 
   // Keeps both pictures beside the test's output when VIVOVOZ_KEEP_PICTURES names a folder.
   void Keep(const std::string& name, const std::vector<uint8_t>& rgb) {
-    if (const char* folder = std::getenv("VIVOVOZ_KEEP_PICTURES"))
-      platform::WritePngRGB(std::string(folder) + "/" + name + ".png", kSize, kSize, rgb);
+    if (const char* folder = std::getenv("VIVOVOZ_KEEP_PICTURES")) {
+      EXPECT_EQ(platform::WritePngRGB(std::string(folder) + "/" + name + ".png", kSize, kSize, rgb), "");
+    }
   }
 
   platform::EglSurface surface{kSize, kSize};

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -395,6 +397,76 @@ TEST_P(SplitTest, TrianglesCoverThePolygonExactlyWithItsWinding) {
 
 INSTANTIATE_TEST_SUITE_P(Polygons, SplitTest, ::testing::ValuesIn(kPolygons),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Large concave outlines, split exactly (not by the fan): a star, a comb and a double spiral
+// of thousands of corners.
+std::vector<TVertex> StarOutline(int corners) {
+  std::vector<TVertex> outline;
+  for (int i = 0; i < corners; ++i) {
+    const double angle = 2 * M_PI * i / corners, radius = i % 2 ? 0.4 : 1.0;
+    outline.push_back({float(radius * std::cos(angle)), float(radius * std::sin(angle)), 0});
+  }
+  return outline;
+}
+
+std::vector<TVertex> CombOutline(int teeth) {
+  std::vector<TVertex> outline = {{0, 0, 0}, {float(2 * teeth), 0, 0}};
+  for (int t = teeth; t >= 1; --t) {
+    const float x = float(2 * t);
+    outline.insert(outline.end(), {{x, 2, 0}, {x - 1, 2, 0}, {x - 1, 1, 0}, {x - 2, 1, 0}});
+  }
+  return outline;
+}
+
+std::vector<TVertex> SpiralOutline(int corners_per_arm, double turns) {
+  std::vector<TVertex> outline;
+  for (int i = 0; i < corners_per_arm; ++i) {
+    const double angle = turns * 2 * M_PI * i / corners_per_arm, radius = 1 + 10.0 * i / corners_per_arm;
+    outline.push_back({float(radius * std::cos(angle)), float(radius * std::sin(angle)), 0});
+  }
+  for (int i = corners_per_arm - 1; i >= 0; --i) {
+    const double angle = turns * 2 * M_PI * i / corners_per_arm, radius = 0.7 + 10.0 * i / corners_per_arm;
+    outline.push_back({float(radius * std::cos(angle)), float(radius * std::sin(angle)), 0});
+  }
+  return outline;
+}
+
+TEST(SplitTest, LargeConcaveOutlinesAreCoveredExactly) {
+  const struct {
+    const char* name;
+    std::vector<TVertex> outline;
+  } cases[] = {
+      {"star of 4096", StarOutline(4096)},
+      {"comb of 2048 teeth", CombOutline(2048)},
+      {"spiral of 2 x 2048", SpiralOutline(2048, 3)},
+  };
+  for (const auto& c : cases) {
+    std::vector<uint32_t> corners(c.outline.size());
+    for (uint32_t i = 0; i < corners.size(); ++i) corners[i] = i;
+    std::vector<uint32_t> triangles;
+    EXPECT_TRUE(SplitIntoTriangles(c.outline, corners, triangles)) << c.name;
+    ASSERT_EQ(triangles.size(), 3 * (corners.size() - 2)) << c.name;
+    double covered = 0;
+    int turned = 0;
+    for (std::size_t t = 0; t < triangles.size(); t += 3) {
+      const double area = TwiceArea(c.outline, std::span(triangles).subspan(t, 3));
+      turned += area < 0;
+      covered += area;
+    }
+    EXPECT_EQ(turned, 0) << c.name << ": triangles turned the other way (a fan?)";
+    EXPECT_NEAR(covered, TwiceArea(c.outline, corners), 1e-9 * std::abs(covered)) << c.name;
+  }
+}
+
+TEST(SplitTest, AFaceBeyondTheCornerLimitIsAFanAndSaysSo) {
+  const std::vector<TVertex> outline = StarOutline(int(kMaxEarClippedCorners) + 2);
+  std::vector<uint32_t> corners(outline.size());
+  for (uint32_t i = 0; i < corners.size(); ++i) corners[i] = i;
+  std::vector<uint32_t> triangles;
+  EXPECT_FALSE(SplitIntoTriangles(outline, corners, triangles));
+  ASSERT_EQ(triangles.size(), 3 * (corners.size() - 2));
+  EXPECT_EQ(triangles[3 * 5], 0u);  // every triangle starts at the first corner
+}
 
 TEST(SplitTest, TiltedConcaveQuadIsFoundConcaveInItsOwnPlane) {
   // The arrow head of the fixtures, stood up in the y = z plane.

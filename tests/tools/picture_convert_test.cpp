@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -280,6 +282,81 @@ TEST_F(PictureConvertTest, UnreadableInputExitsOneNamingTheFileAndWritesNothing)
     const ToolRun run = Run({"convert", c.file, "out.bmp"});
     EXPECT_EQ(run.exit_code, 1) << c.file;
     EXPECT_EQ(run.out, Lines{}) << c.file;
+    ASSERT_FALSE(run.err.empty()) << c.file;
+    EXPECT_EQ(run.err.back(), c.error);
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.bmp")) << c.file;
+  }
+}
+
+// A JPEG written by Qt (progressive when asked), as bytes.
+std::string JpegBytes(int width, int height, bool progressive) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "jpg");
+  writer.setProgressiveScanWrite(progressive);
+  if (!writer.write(ImageOf(width, height, PatternPixels(width, height)))) ADD_FAILURE() << "no JPEG written";
+  return bytes.toStdString();
+}
+
+// `jpeg` with its last scan (from its last start-of-scan marker to the end-of-image marker)
+// there `times` times in all.
+std::string WithLastScanRepeated(const std::string& jpeg, int times) {
+  const size_t end = jpeg.size() - 2, last = jpeg.rfind("\xff\xda");
+  std::string scan = jpeg.substr(last, end - last), result = jpeg.substr(0, end);
+  for (int i = 1; i < times; ++i) result += scan;
+  return result + "\xff\xd9";
+}
+
+// A 2 x 2 GIF: header, screen with a 2-colour table, picture descriptor, LZW data, trailer.
+constexpr char kGifBytes[] =
+    "GIF89a\x02\x00\x02\x00\x80\x00\x00\xff\x00\x00\x00\x00\xff"
+    "\x2c\x00\x00\x00\x00\x02\x00\x02\x00\x00\x02\x03\x84\x1d\x05\x00\x3b";
+const std::string kGif(kGifBytes, sizeof kGifBytes - 1);
+
+TEST_F(PictureConvertTest, CutPicturesAndScanBombsAreRefusedBeforeDecoding) {
+  const std::string baseline = JpegBytes(64, 64, false), progressive = JpegBytes(64, 64, true);
+  dir.Write("whole.gif", kGif);
+  ASSERT_EQ(Run({"convert", "whole.gif", "whole.bmp"}).exit_code, 0) << "the uncut GIF must be good";
+  dir.Write("progressive.jpg", progressive);
+  ASSERT_EQ(Run({"convert", "progressive.jpg", "progressive.bmp"}).exit_code, 0);
+  // Exactly the most scans allowed (Qt's progressive JPEG holds a few; its last is repeated).
+  int scans = 0;
+  for (size_t at = progressive.find("\xff\xda"); at != std::string::npos; at = progressive.find("\xff\xda", at + 2)) ++scans;
+  dir.Write("most-scans.jpg", WithLastScanRepeated(progressive, 100 - scans + 1));
+  EXPECT_EQ(Run({"convert", "most-scans.jpg", "most-scans.bmp"}).exit_code, 0) << scans << " scans at first";
+  ASSERT_TRUE(ImageOf(16, 8, PatternPixels(16, 8)).save(QString::fromStdString(dir / "whole.xbm")));
+  const std::string xbm = ReadBytes(dir / "whole.xbm");
+  ASSERT_EQ(Run({"convert", "whole.xbm", "whole-xbm.bmp"}).exit_code, 0);
+
+  dir.Write("scans.jpg", WithLastScanRepeated(progressive, 200));
+  dir.Write("cut.jpg", baseline.substr(0, baseline.size() / 2));
+  dir.Write("no-end.jpg", baseline.substr(0, baseline.size() - 2));
+  dir.Write("cut-header.jpg", baseline.substr(0, 30));
+  dir.Write("cut.gif", kGif.substr(0, 30));
+  dir.Write("cut-table.gif", kGif.substr(0, 15));
+  dir.Write("cut.xbm", xbm.substr(0, xbm.size() / 2));
+  dir.Write("short.xbm", xbm.substr(0, xbm.find("0x") + 8) + "};\n");
+  const size_t cut_at = baseline.size() / 2, no_end_at = baseline.size() - 2;
+  const struct {
+    const char* file;
+    std::string error;
+  } cases[] = {
+      {"scans.jpg", "scans.jpg: cannot read the picture: JPEG file has more than 100 scans"},
+      {"cut.jpg", "cut.jpg: cannot read the picture: JPEG file ends at byte " + std::to_string(cut_at) +
+                      " inside the data of scan 1"},
+      {"no-end.jpg", "no-end.jpg: cannot read the picture: JPEG file ends at byte " + std::to_string(no_end_at) +
+                         " inside the data of scan 1"},
+      {"cut-header.jpg", "cut-header.jpg: cannot read the picture: JPEG file ends at byte 30 inside a segment of 67 "
+                         "bytes at byte 20"},
+      {"cut.gif", "cut.gif: cannot read the picture: GIF file ends at byte 30 before its first picture is whole"},
+      {"cut-table.gif", "cut-table.gif: cannot read the picture: GIF file ends at byte 15 before its first picture is whole"},
+      {"cut.xbm", "cut.xbm: cannot read the picture: XBM file ends before the closing brace of its pixel data"},
+      {"short.xbm", "short.xbm: cannot read the picture: XBM file holds 2 of the 16 bytes of its 16 x 8 pixels"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = Run({"convert", c.file, "out.bmp"});
+    EXPECT_EQ(run.exit_code, 1) << c.file;
     ASSERT_FALSE(run.err.empty()) << c.file;
     EXPECT_EQ(run.err.back(), c.error);
     EXPECT_FALSE(std::filesystem::exists(dir / "out.bmp")) << c.file;

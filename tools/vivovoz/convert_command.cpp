@@ -5,6 +5,7 @@
 
 #include "platform/exception.h"
 #include "tools/vivovoz/model_convert.h"
+#include "tools/vivovoz/polygon_split.h"
 #include "tools/vivovoz/picture_convert.h"
 #include "tools/vivovoz/subcommand.h"
 
@@ -85,6 +86,12 @@ int RunConvert(const std::vector<std::string>& args) {
   try {
     const convert::ConvertedModel model = convert::ConvertModelFile(in, out);
     std::cout << out << ": ok, " << model.vertices << " vertices, " << model.faces << " faces\n";
+    if (model.fanned_faces > 0)
+      std::cerr << in << ':' << model.first_fanned_line << ": warning: " << model.fanned_faces
+                << (model.fanned_faces == 1 ? " face" : " faces") << " (the first on this line) split as a fan from "
+                << "its first corner: more than " << convert::kMaxEarClippedCorners << " corners, or more than "
+                << convert::kEarClippingTestsPerCorner << " tests per corner to split along its outline; "
+                << "a concave one draws wrongly\n";
     if (model.split_faces > 0)
       std::cout << in << ": note: " << model.split_faces << (model.split_faces == 1 ? " face" : " faces")
                 << " split into triangles\n";

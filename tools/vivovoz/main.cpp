@@ -1,5 +1,6 @@
 // `vivovoz SUBCOMMAND [ARGS...]`: finds the subcommand by name and runs it.
 
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ bool WantsHelp(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   using namespace vivovoz::tool;
+  // Past a file-size limit a write fails (EFBIG) and is reported like any other failed write,
+  // instead of the signal ending the tool with its temporary file left behind.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string> all(argv + 1, argv + argc);
   if (all.empty()) {
     PrintUsage(std::cerr);

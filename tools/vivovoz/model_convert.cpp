@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/atomic_file.h"
 #include "platform/exception.h"
 #include "tools/vivovoz/model_writers.h"
 #include "tools/vivovoz/obj_reader.h"
@@ -32,11 +33,10 @@ std::string ReadWholeFile(const std::string& file) {
   return tool::OpenToolFile(file).ReadRest();
 }
 
+// The old file stays as it was unless the new one is written whole.
 void WriteWholeFile(const std::string& file, const std::string& text) {
-  std::ofstream out(tool::ToolNativePath(file), std::ios::binary | std::ios::trunc);
-  if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  if (out) out.close();
-  if (!out) throw platform::Exception(std::string("cannot write: ") + std::strerror(errno), file);
+  const int error = platform::WriteFileAtomically(tool::ToolNativePath(file), text);
+  if (error) throw platform::Exception("cannot write: " + platform::WriteErrorText(error), file);
 }
 
 // The file name without its folders, for titles and comments.
@@ -84,14 +84,18 @@ ConvertedModel ConvertMesh(const Mesh& mesh, ModelFormat format, std::string_vie
       if (mesh.positions.size() > kMaxGeoVertices)
         throw platform::Exception("too many vertices for a .geo file (" + std::to_string(mesh.positions.size()) + ")",
                                   std::string(source_name));
-      const Mesh limited = LimitCorners(mesh, CornerLimit::kConvexQuads, result.split_faces);
+      SplitCount split;
+      const Mesh limited = LimitCorners(mesh, CornerLimit::kConvexQuads, split);
+      result.split_faces = split.faces, result.fanned_faces = split.fans, result.first_fanned_line = split.first_fan_line;
       result.text = GeoText(limited, "Model " + from);
       result.vertices = limited.positions.size();
       result.faces = limited.faces.size();
       break;
     }
     case ModelFormat::kRaw: {
-      const Mesh limited = LimitCorners(mesh, CornerLimit::kTriangles, result.split_faces);
+      SplitCount split;
+      const Mesh limited = LimitCorners(mesh, CornerLimit::kTriangles, split);
+      result.split_faces = split.faces, result.fanned_faces = split.fans, result.first_fanned_line = split.first_fan_line;
       result.text = RawText(limited);
       result.vertices = 3 * limited.faces.size();
       result.faces = limited.faces.size();

@@ -39,6 +39,8 @@ struct ConvertedModel {
   std::size_t vertices = 0;  // vertices written (.raw: three per triangle)
   std::size_t faces = 0;     // faces written
   int split_faces = 0;       // faces of the source that were split into triangles
+  int fanned_faces = 0;      // of those, faces split as fans past the splitting bounds
+  int first_fanned_line = 0;  // the source line of the first of them
 };
 
 /// `mesh` as the text of a `format` file. `source_name` goes into the title (.geo) or the

@@ -13,12 +13,14 @@
 #include <fstream>
 #include <optional>
 
+#include "platform/atomic_file.h"
 #include "platform/exception.h"
 #include "platform/regular_file.h"
 #include "ruvodadi/bmp_encoder.h"
 #include "ruvodadi/bmp_file.h"
 #include "tools/vivovoz/bmp_kind.h"
 #include "tools/vivovoz/picture_bounds.h"
+#include "tools/vivovoz/picture_structure.h"
 #include "tools/vivovoz/tga_for_qt.h"
 #include "tools/vivovoz/tool_path.h"
 
@@ -130,6 +132,9 @@ RgbPicture DecodePicture(std::string_view bytes, std::string_view extension, con
   const std::string_view as_read = ViewOf(data);
   const std::optional<std::string> overlong = IsPng(bytes)                          ? OverlongPngChunk(bytes)
                                               : as_read.ends_with(kTgaSignature) ? OverlongTgaData(as_read)
+                                              : IsJpeg(bytes)                    ? JpegStructureProblem(bytes)
+                                              : IsGif(bytes)                     ? CutGif(bytes)
+                                              : extension == "xbm"               ? CutXbm(bytes)
                                                                                  : std::nullopt;
   if (overlong) throw platform::Exception("cannot read the picture: " + *overlong, file);
   if (!IsPng(bytes)) DropTgaIdAndColourMap(data);  // Qt would look for the pixels in the wrong place
@@ -184,11 +189,10 @@ QByteArray EncodeThroughQt(const std::string& file, const RgbPicture& picture) {
   return bytes;
 }
 
+// The old file stays as it was unless the new one is written whole.
 void WriteBytes(const std::string& file, const char* data, size_t size) {
-  std::ofstream out(tool::ToolNativePath(file), std::ios::binary | std::ios::trunc);
-  if (out) out.write(data, static_cast<std::streamsize>(size));
-  if (out) out.close();
-  if (!out) throw platform::Exception(std::string("cannot write: ") + std::strerror(errno), file);
+  const int error = platform::WriteFileAtomically(tool::ToolNativePath(file), std::string_view(data, size));
+  if (error) throw platform::Exception("cannot write: " + platform::WriteErrorText(error), file);
 }
 
 }  // namespace

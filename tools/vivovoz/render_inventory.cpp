@@ -145,8 +145,9 @@ int RenderInventory(const std::vector<std::string>& args, std::ostream& out, std
     inventory::DrawItem(rvx, shown.ItemIndex, shown.SpinAngle);
     rvx.SwapBuffer();
   }
-  if (!platform::WritePngRGB(output, options.width, options.height, surface.ReadPixelsRGB())) {
-    err << "vivovoz render inventory: cannot write " << output << "\n";
+  if (const std::string error = platform::WritePngRGB(output, options.width, options.height, surface.ReadPixelsRGB());
+      !error.empty()) {
+    err << output << ": cannot write the picture: " << error << "\n";
     return 1;
   }
   return 0;

@@ -138,8 +138,9 @@ int RenderModel(const std::vector<std::string>& args, std::ostream& out, std::os
     err << "vivovoz render model: no OpenGL context could be created\n";
     return 1;
   }
-  if (!platform::WritePngRGB(options.output, options.size, options.size, picture)) {
-    err << options.output << ": cannot write the picture\n";
+  if (const std::string error = platform::WritePngRGB(options.output, options.size, options.size, picture);
+      !error.empty()) {
+    err << options.output << ": cannot write the picture: " << error << "\n";
     return 1;
   }
   return 0;

@@ -99,8 +99,9 @@ int RenderWalkthrough(const std::vector<std::string>& args, std::ostream& out, s
     rvx.SetCamera(state.CameraPosition, state.CameraRotation);
   }
   walkthrough::DrawCourtyardFrame(rvx, walkthrough::ConditionsFor(level), state.GateAngle);
-  if (!platform::WritePngRGB(output, width, height, surface.ReadPixelsRGB())) {
-    err << output << ": cannot write the picture\n";
+  if (const std::string error = platform::WritePngRGB(output, width, height, surface.ReadPixelsRGB());
+      !error.empty()) {
+    err << output << ": cannot write the picture: " << error << "\n";
     return 1;
   }
   return status;

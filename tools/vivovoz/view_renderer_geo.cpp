@@ -1,11 +1,11 @@
 // `vivovoz view` for .geo and .obj models: the walk-through's build of the component.
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "component/RVX_Vivovoz.h"
+#include "platform/atomic_file.h"
 #include "platform/exception.h"
 #include "tools/vivovoz/view_renderer_impl.h"
 
@@ -16,11 +16,10 @@ namespace {
 void LoadConvertedObj(RAVAZazidez& rvx, const std::string& file, const std::string& geo_text, int list) {
   const std::filesystem::path temporary =
       std::filesystem::temp_directory_path() / ("vivovoz-view-" + std::to_string(getpid()) + ".geo");
-  {
-    std::ofstream out(temporary, std::ios::binary);
-    out << geo_text;
-    if (!out.flush()) throw platform::Exception("cannot write the converted model to " + temporary.string(), file);
-  }
+  if (const int error = platform::WriteFileAtomically(temporary.string(), geo_text))
+    throw platform::Exception("cannot write the converted model to " + temporary.string() + ": " +
+                                  platform::WriteErrorText(error),
+                              file);
   try {
     rvx.LoadGeo(temporary.string(), list, false);
   } catch (...) {
