@@ -22,16 +22,12 @@
 #include "platform/drive_mapping.h"
 #include "platform/exception.h"
 #include "platform/rtf/description_limits.h"
+#include "tests/support/read_file.h"
 
 namespace platform {
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
+using vivovoz::testing::ReadFile;
 
 // The character format of the fragment of `document` that contains `text`.
 QTextCharFormat FormatOf(const QTextDocument& document, const QString& text) {

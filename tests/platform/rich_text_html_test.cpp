@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include "tests/support/read_file.h"
 
 namespace platform {
 namespace {
@@ -47,12 +48,7 @@ TEST(RichTextToHtml, ParagraphsAndRunsKeepTheirFormats) {
 namespace platform {
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
+using vivovoz::testing::ReadFile;
 
 // The value of CSS property `name` in the `index`th style attribute of `html` holding it.
 std::string Css(const std::string& html, const std::string& name, int index = 0) {

@@ -23,16 +23,12 @@
 #include <vector>
 
 #include "platform/qt/rich_edit_loader.h"
+#include "tests/support/read_file.h"
 
 namespace platform {
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
+using vivovoz::testing::ReadFile;
 
 // What fontconfig itself matches for a pattern, asked through its own command.
 std::string FontconfigFamily(const std::string& pattern) {
