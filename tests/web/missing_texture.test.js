@@ -18,10 +18,12 @@ const kView = {x: 233, y: 0, width: 378, height: 382};  // the inventory's 3D vi
 function pagesWithout(missing) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'vivovoz-web-'));
   fs.cpSync(web, folder, {recursive: true, filter: source => !source.includes('test-output') && !source.includes('cmake')});
-  fs.rmSync(path.join(folder, missing));
+  for (const copy of ['', '.gz', '.br']) fs.rmSync(path.join(folder, missing + copy), {force: true});
+  // Each line of a list is "BYTES PATH"; its compressed copies would still name the file.
   for (const list of ['walkthrough-files.txt', 'inventory-files.txt']) {
     const file = path.join(folder, list);
-    fs.writeFileSync(file, fs.readFileSync(file, 'utf8').split('\n').filter(line => line !== missing).join('\n'));
+    fs.writeFileSync(file, fs.readFileSync(file, 'utf8').split('\n').filter(line => !line.endsWith(' ' + missing)).join('\n'));
+    for (const copy of ['.gz', '.br']) fs.rmSync(file + copy, {force: true});
   }
   return folder;
 }
