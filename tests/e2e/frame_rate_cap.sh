@@ -39,11 +39,6 @@ wait_exit "$PROGRAM_PID" 5 || fail "the walk-through did not end"
 # the same form.
 cd "$content"
 start_program "$inventory"
-for ((i = 0; i < 100; i++)); do
-  id=$(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name "^(Orvane's New Game|Frame Rate)" 2>/dev/null | head -n1 || true)
-  [ -n "$id" ] && break
-  sleep 0.1
-done
-[ -n "$id" ] || fail "no inventory window"
+id=$(wait_process_window "$PROGRAM_PID" "^(Orvane's New Game|Frame Rate)" 10) || fail "no inventory window"
 rates "$id" "$READINGS" >"$E2E_TMP/inventory.txt"
 check_rates "inventory" "$E2E_TMP/inventory.txt"

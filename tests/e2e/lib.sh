@@ -62,6 +62,19 @@ wait_window() {
   return 1
 }
 
+# wait_process_window PID REGEX [SECONDS]: like wait_window, but only a window of process PID,
+# for when another program's window may show the same title (the frame-rate caption).
+wait_process_window() {
+  local pid=$1 regex=$2 limit=${3:-10} i
+  for ((i = 0; i < limit * 10; i++)); do
+    local id
+    id=$(xdotool search --onlyvisible --pid "$pid" --name "$regex" 2>/dev/null | head -n1 || true)
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
 # window_title ID
 window_title() { xdotool getwindowname "$1"; }
 

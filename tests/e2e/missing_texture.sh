@@ -85,6 +85,7 @@ xdotool key Return
 sleep 0.5
 ! wait_window '^walkthrough$' 1 >/dev/null || fail "\"Neeee\" came again"
 kill "$PROGRAM_PID"
+wait_exit "$PROGRAM_PID" 5 || fail "the walk-through did not end"
 unset VIVOVOZ_DRIVE_C
 
 # --- The inventory: item 1 turns 10 degrees a frame, so the view on screen is one of the 36
@@ -98,8 +99,8 @@ for ((k = 1; k <= 36; k++)); do
 done
 cd "$E2E_TMP/content"
 start_program "$inventory"
-id=$(wait_window "^(Orvane's New Game|Frame Rate)" 10) || fail "no inventory window"
-wait_window '^Frame Rate' 5 >/dev/null || fail "no frames"
+id=$(wait_process_window "$PROGRAM_PID" "^(Orvane's New Game|Frame Rate)" 10) || fail "no inventory window"
+wait_process_window "$PROGRAM_PID" '^Frame Rate' 5 >/dev/null || fail "no frames"
 inventory_layout "$id"
 click "$id" "$NEXT_AT"
 box=$(wait_window '^inventory$' 5) || fail "no message box for the missing yum.BMP"
